@@ -1,0 +1,65 @@
+/// File operations that leave either the old content or the new one behind, whenever the process ends.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace moru::host {
+
+/// A file could not be read or written, or what it holds is not acceptable. The message names the file.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    StorageError(const std::filesystem::path& file, std::string_view problem);
+};
+
+/// Writes a file without buffering, creating its folders. Every failure, a full disk included, is a StorageError.
+class FileWriter {
+public:
+    enum class Mode { Replace, Append };
+
+    explicit FileWriter(std::filesystem::path file, Mode mode = Mode::Replace);
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    void write(std::string_view bytes);
+    /// Returns once the content would survive a loss of power.
+    void sync();
+
+private:
+    std::filesystem::path _file;
+    int _descriptor = -1;
+};
+
+/// The whole content, or nothing when the file cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// The size in bytes, 0 when there is no such file.
+std::uint64_t getFileSize(const std::filesystem::path& file);
+
+/// The name under which a file is written before it is renamed into place.
+std::filesystem::path partialPath(const std::filesystem::path& file);
+
+/// Writes beside the file and renames the result into place.
+void writeFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+/// Renames a file over another in one step, creating the target's folders.
+void replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+/// Deletes a file, or a folder with everything in it. Links are deleted, never followed. A missing path is no error.
+void remove(const std::filesystem::path& path);
+
+/// True for "a/b.png"; false for a path that is empty or absolute, or has an empty, "." or ".." segment, a
+/// backslash, a colon or a control character.
+bool isPlainRelativePath(std::string_view path);
+
+/// Joins a folder and an untrusted relative path. Throws StorageError unless the path is plain and, with symbolic
+/// links followed, stays inside the folder.
+std::filesystem::path resolveInside(const std::filesystem::path& root, std::string_view relative);
+
+} // namespace moru::host
