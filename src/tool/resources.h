@@ -1,0 +1,26 @@
+/// Finds and reads resources by their relative paths, a patched file before the packaged one.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace moru::resources {
+
+/// The folder "res" beside the folder of the running program, whatever the working directory is.
+const std::filesystem::path& packagedRoot();
+
+/// Added folders are tried in the order they were added, all before the packaged one.
+void addSearchPath(const std::filesystem::path& folder);
+void clearSearchPaths();
+
+std::optional<std::filesystem::path> find(std::string_view path);
+
+/// The content of a resource; nothing when it is missing or unreadable.
+std::optional<std::string> read(std::string_view path);
+
+/// The content of any regular file; nothing when it is missing or unreadable.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+} // namespace moru::resources
