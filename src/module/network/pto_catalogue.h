@@ -1,0 +1,115 @@
+/// Every message of the protocol.
+#pragma once
+
+#include "module/network/pto_battle.h"
+#include "module/network/pto_pushes.h"
+#include "module/network/pto_requests.h"
+
+namespace moru::pto {
+
+template <typename... Messages>
+struct MessageList {};
+
+/// The id of the first message of the catalogue in the built-in schema.
+inline constexpr int FIRST_MESSAGE_ID = 2;
+
+/// The order gives the ids, so a new message goes at the end.
+// clang-format off
+using Catalogue = MessageList<
+    rpc_server_version,
+    rpc_client_version_return,
+    rpc_client_update_pto_str,
+    rpc_server_login,
+    rpc_server_heartbeat,
+    rpc_server_execute,
+    rpc_server_battle_arena_select_ball,
+    rpc_server_battle_arena_buy_ticket,
+    rpc_server_battle_arena_get_reward,
+    rpc_server_battle_arena_quit,
+    rpc_server_battle_cooperate_open_box,
+    rpc_server_battle_report_list,
+    rpc_server_daily_reward_get_reward,
+    rpc_server_moru_set_deck,
+    rpc_server_moru_switch_deck,
+    rpc_server_moru_upgrade,
+    rpc_server_emoji_buy,
+    rpc_server_fight_skin_use,
+    rpc_server_fight_skin_cancel_use,
+    rpc_server_fight_skin_buy,
+    rpc_server_gonggao_board,
+    rpc_server_honor_token_get_reward,
+    rpc_server_internal_buy_product,
+    rpc_server_pay_create_order,
+    rpc_server_mail_pick_reward,
+    rpc_server_market_buy,
+    rpc_server_market_daily_special_info,
+    rpc_server_market_daily_special_refresh,
+    rpc_server_market_daily_special_buy,
+    rpc_server_market_limit_discount_info,
+    rpc_server_market_limit_discount_buy,
+    rpc_server_mission_change_one,
+    rpc_server_mission_complete,
+    rpc_server_rank_list,
+    rpc_server_shop_buy,
+    rpc_server_user_clear_win_rate,
+    rpc_server_user_modifyname,
+    rpc_client_req_ls_return,
+    rpc_client_close_reason,
+    rpc_client_login_internal_token,
+    rpc_client_user_login_finish,
+    rpc_client_ping_response,
+    rpc_client_latency,
+    rpc_client_user_prop,
+    rpc_client_user_prop_update,
+    rpc_client_enter_scene,
+    rpc_client_tell_me,
+    rpc_client_user_setname,
+    rpc_client_battle_arena_info,
+    rpc_client_battle_arena_select_ball,
+    rpc_client_moru_info,
+    rpc_client_moru_deck,
+    rpc_client_mail_list,
+    rpc_client_mail_del,
+    rpc_client_mail_add,
+    rpc_client_emoji_info,
+    rpc_client_honor_token_info,
+    rpc_client_mission_list,
+    rpc_client_mission_extern_list,
+    rpc_client_daily_reward_info,
+    rpc_client_common_ads,
+    rpc_client_gonggao_board,
+    rpc_client_battle_cooperate_info,
+    rpc_client_market_limit_discount_info,
+    rpc_client_market_daily_special_info,
+    rpc_client_market_info,
+    rpc_client_rank_list,
+    rpc_client_rank_list_round,
+    rpc_client_battle_report_list,
+    rpc_client_common_reward,
+    rpc_client_common_sub_reward,
+    rpc_client_pay_create_order,
+    rpc_client_pay_clear,
+    rpc_client_pay_sent,
+    rpc_client_fight_skin_info,
+    rpc_server_start_game,
+    rpc_client_start_game,
+    rpc_server_cancel_game,
+    rpc_client_cancel_game,
+    rpc_server_create_friend_room,
+    rpc_client_create_friend_room,
+    rpc_server_cancel_friend_room,
+    rpc_client_cancel_friend_room,
+    rpc_server_join_friend_room,
+    rpc_client_join_friend_room,
+    rpc_client_battle_info,
+    rpc_client_battle_result_data,
+    rpc_server_brpc_login,
+    rpc_client_brpc_login_return,
+    rpc_client_brpc_close_reason,
+    rpc_server_brpc_cmd,
+    rpc_client_brpc_frame_sync,
+    rpc_server_brpc_proto,
+    rpc_client_brpc_proto>;
+// clang-format on
+
+} // namespace moru::pto
