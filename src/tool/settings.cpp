@@ -17,6 +17,22 @@ const std::map<std::string_view, Member> members = {
     {"CLIENT_VERSION", &Settings::CLIENT_VERSION},
     {"SHOW_FPS", &Settings::SHOW_FPS},
     {"CLIENT_INFO_URL", &Settings::CLIENT_INFO_URL},
+    {"GAME_SERVER_ADDRESS", &Settings::GAME_SERVER_ADDRESS},
+    {"GAME_SERVER_PORT", &Settings::GAME_SERVER_PORT},
+    {"CLIENT_PRIVATE_KEY_FILE", &Settings::CLIENT_PRIVATE_KEY_FILE},
+    {"SERVER_PUBLIC_KEY_FILE", &Settings::SERVER_PUBLIC_KEY_FILE},
+    {"isUsedIPV6", &Settings::isUsedIPV6},
+    {"gDomain", &Settings::gDomain},
+    {"DNS_RESOLVER_URL", &Settings::DNS_RESOLVER_URL},
+    {"gAccessToken", &Settings::gAccessToken},
+    {"gInternalToken", &Settings::gInternalToken},
+    {"gUdid", &Settings::gUdid},
+    {"LOGIN_CHANNEL_ID", &Settings::LOGIN_CHANNEL_ID},
+    {"gHostid", &Settings::gHostid},
+    {"gAuthType", &Settings::gAuthType},
+    {"DEPLOY_AREA", &Settings::DEPLOY_AREA},
+    {"gPayServer", &Settings::gPayServer},
+    {"TEST_PRICE", &Settings::TEST_PRICE},
 };
 
 } // namespace

@@ -21,6 +21,32 @@ struct Settings {
     bool SHOW_FPS = true;
     std::string CLIENT_INFO_URL = "http://127.0.0.1:15080/clientinfo/";
 
+    std::string GAME_SERVER_ADDRESS = "127.0.0.1";
+    int GAME_SERVER_PORT = 15010;
+    /// PEM files: the key by which the client proves itself, and that of the only server it accepts.
+    std::string CLIENT_PRIVATE_KEY_FILE;
+    std::string SERVER_PUBLIC_KEY_FILE;
+    /// With this set, the game server is reached by gDomain, which is looked up at DNS_RESOLVER_URL.
+    bool isUsedIPV6 = false;
+    std::string gDomain;
+    std::string DNS_RESOLVER_URL;
+
+    // What the host may set for the login record.
+    std::string gAccessToken;
+    std::string gInternalToken;
+    std::string gUdid;
+    std::string LOGIN_CHANNEL_ID = "internal";
+    int gHostid = 0;
+    /// 0 is a login through no platform, which cannot pay.
+    int gAuthType = 0;
+
+    /// The deployment area, such as "dev" or "test".
+    std::string DEPLOY_AREA;
+    /// The tag that payments through a channel carry.
+    std::string gPayServer;
+    /// Above 0, the price of every order through a channel.
+    int TEST_PRICE = 0;
+
     /// Internal builds make extra consistency checks.
     bool INTERNAL_VERSION() const { return CLIENT_VERSION < 2; }
 
