@@ -44,12 +44,12 @@ struct RecordingChannelKit final : host::ChannelKit {
     bool isAccountBarredFromPaying() const override { return barred; }
     bool mayCharge(const std::string& /*productId*/) override { return withinChargeLimit; }
     void pay(const host::ChannelOrder& order) override { orders.push_back(order); }
-    void reportRole(const host::RoleReport& role) override { roles.push_back(role); }
+    void createRole(std::int64_t uid, const std::string& role) override { roles.emplace_back(uid, role); }
 
     bool barred = false;
     bool withinChargeLimit = true;
     std::vector<host::ChannelOrder> orders;
-    std::vector<host::RoleReport> roles;
+    std::vector<std::pair<std::int64_t, std::string>> roles;
 };
 
 struct FixedQQGameKit final : host::QQGameKit {

@@ -42,14 +42,6 @@ struct ChannelOrder {
     bool operator==(const ChannelOrder&) const = default;
 };
 
-struct RoleReport {
-    std::int64_t uid = 0;
-    std::string name;
-    int grade = 0;
-
-    bool operator==(const RoleReport&) const = default;
-};
-
 /// The kit of a distribution partner.
 class ChannelKit {
 public:
@@ -59,7 +51,8 @@ public:
     /// The charge limit. When it refuses, the kit shows its own hint.
     virtual bool mayCharge(const std::string& productId) = 0;
     virtual void pay(const ChannelOrder& order) = 0;
-    virtual void reportRole(const RoleReport& role) = 0;
+    /// The role is a JSON text; see utils::sendRoleInfo.
+    virtual void createRole(std::int64_t uid, const std::string& role) = 0;
 };
 
 /// The account kit of the QQ game hall.
