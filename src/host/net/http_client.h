@@ -30,7 +30,7 @@ struct HttpRequest {
     std::filesystem::path saveTo{};
     /// Asks for the bytes from this position on. A 206 response is appended to `saveTo`; a 200 response starts it anew.
     std::optional<std::uint64_t> rangeStart{};
-    /// Called at most once a poll while the body arrives: its bytes so far, and the position at which it starts.
+    /// Called once a poll while a body is saved: its bytes so far, and the position in the file at which it starts.
     std::function<void(std::uint64_t received, std::uint64_t startPos)> onProgress{};
 };
 
@@ -59,7 +59,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     /// The callback runs once, inside a later poll(), unless the subscription ends first and so cancels the request.
-    [[nodiscard]] Subscription send(HttpRequest request, Callback callback);
+    Subscription send(HttpRequest request, Callback callback);
     void sendAndForget(HttpRequest request);
 
     /// Moves the transfers on and runs their callbacks. While data keeps coming it goes on for a few milliseconds,

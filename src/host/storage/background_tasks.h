@@ -19,7 +19,7 @@ public:
     using Done = std::function<void(const std::optional<std::string>& failure)>;
 
     /// Ending the subscription stops the work, waits for it and drops the report.
-    [[nodiscard]] Subscription run(Work work, Done done);
+    Subscription run(Work work, Done done);
 
     void poll();
 

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,9 +34,6 @@ private:
     std::filesystem::path _file;
     int _descriptor = -1;
 };
-
-/// The whole content, or nothing when the file cannot be read.
-std::optional<std::string> readFile(const std::filesystem::path& file);
 
 /// The size in bytes, 0 when there is no such file.
 std::uint64_t getFileSize(const std::filesystem::path& file);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,9 +31,10 @@ private:
     using Value = std::variant<std::string, std::int64_t, bool>;
     using Entries = std::map<std::string, Value, std::less<>>;
 
-    template <typename Type> Type get(std::string_view key, Type fallback) const;
+    template <typename Type>
+    Type get(std::string_view key, Type fallback) const;
     bool set(std::string_view key, Value value);
-    Entries load() const;
+    std::optional<Entries> load() const;
 
     std::filesystem::path _file;
     Entries _entries;

@@ -1,0 +1,61 @@
+#include "host/storage/md5.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace moru::host {
+namespace {
+
+class Digest {
+public:
+    Digest()
+    {
+        if (!_context || EVP_DigestInit_ex(_context.get(), EVP_md5(), nullptr) != 1)
+            throw std::runtime_error("MD5 is not available");
+    }
+
+    void add(std::string_view bytes) { EVP_DigestUpdate(_context.get(), bytes.data(), bytes.size()); }
+
+    std::string finish()
+    {
+        constexpr std::string_view DIGITS = "0123456789abcdef";
+        std::array<unsigned char, 16> digest{};
+        EVP_DigestFinal_ex(_context.get(), digest.data(), nullptr);
+        std::string text;
+        for (const unsigned byte : digest)
+            text += {DIGITS[byte / 16], DIGITS[byte % 16]};
+        return text;
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _context{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
+};
+
+} // namespace
+
+std::string md5(std::string_view bytes)
+{
+    Digest digest;
+    digest.add(bytes);
+    return digest.finish();
+}
+
+std::optional<std::string> md5file(const std::filesystem::path& file, const std::stop_token& stop)
+{
+    std::ifstream input(file, std::ios::binary);
+    std::array<char, 65536> buffer{};
+    Digest digest;
+    while (input && !stop.stop_requested()) {
+        input.read(buffer.data(), buffer.size());
+        digest.add({buffer.data(), static_cast<std::size_t>(input.gcount())});
+    }
+    if (!input.eof() || input.bad())
+        return std::nullopt;
+    return digest.finish();
+}
+
+} // namespace moru::host

@@ -1,0 +1,140 @@
+#include "host/storage/background_tasks.h"
+#include "host/storage/files.h"
+#include "host/storage/key_value_store.h"
+#include "host/storage/md5.h"
+#include "host/storage/zip_archive.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/wait_for.h"
+#include "support/web/zip_writer.h"
+#include "tool/resources.h"
+
+#include <gtest/gtest.h>
+
+namespace moru::host {
+namespace {
+
+namespace fs = std::filesystem;
+using resources::readFile;
+using test::zipOf;
+
+struct Storage : testing::Test {
+    test::TempDir dir;
+    test::LogCapture log;
+    fs::path root = dir.path() / "root";
+    fs::path storeFile = root / "store.json";
+};
+
+TEST_F(Storage, UntrustedPathsStayInsideTheFolder)
+{
+    dir.write("root/real/a", "");
+    fs::create_symlink(dir.path(), root / "out");
+    fs::create_symlink(dir.path() / "absent", root / "dangling");
+    fs::create_symlink(root / "real", root / "alias");
+
+    for (const char* path : {"", "/etc/x", "../x", "a/../../x", "a/..", "./a", "a//b", "a/", "a\\..\\b", "c:x", "a\nb",
+                             "out", "out/x", "dangling", "dangling/x"})
+        EXPECT_THROW(resolveInside(root, path), StorageError) << path;
+    for (const char* path : {"a", "new/folder/中文 b.png", "a..b/.c", "alias/a"})
+        EXPECT_EQ(resolveInside(root, path), root / path);
+}
+
+TEST_F(Storage, ValuesSurviveARestartAndASecondClient)
+{
+    KeyValueStore first(storeFile);
+    KeyValueStore second(storeFile);
+    first.setString("name", "墨");
+    second.setInteger("size", std::int64_t{1} << 40U);
+    first.setBool("done", true);
+
+    const KeyValueStore restarted(storeFile);
+    EXPECT_EQ(restarted.getString("name"), "墨");
+    EXPECT_EQ(restarted.getInteger("size"), std::int64_t{1} << 40U);
+    EXPECT_TRUE(restarted.getBool("done"));
+    EXPECT_EQ(restarted.getInteger("name", 7), 7);
+}
+
+TEST_F(Storage, ADamagedStoreIsSetAsideAndWorksAgain)
+{
+    dir.write(storeFile, R"({"version": "1.)");
+    KeyValueStore store(storeFile);
+
+    EXPECT_EQ(store.getString("version", "none"), "none");
+    EXPECT_EQ(readFile(root / "store.json.damaged"), R"({"version": "1.)");
+    EXPECT_TRUE(store.setString("version", "2.0.0"));
+    EXPECT_EQ(KeyValueStore(storeFile).getString("version"), "2.0.0");
+}
+
+TEST_F(Storage, AValueThatCannotBeWrittenIsNotKept)
+{
+    dir.write("root", "a file where the folder should be");
+    KeyValueStore store(storeFile);
+
+    EXPECT_FALSE(store.setBool("done", true));
+    EXPECT_FALSE(store.getBool("done"));
+    EXPECT_TRUE(log.contains("cannot store"));
+}
+
+TEST_F(Storage, DigestsOfFiles)
+{
+    EXPECT_EQ(md5file(dir.write("empty", "")), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(md5file(dir.write("long", std::string(1'000'000, 'a'))), "7707d6ae4e027c70eea2a935c2296f21");
+    EXPECT_EQ(md5file(root), std::nullopt);
+    EXPECT_EQ(md5file(dir.path()), std::nullopt);
+}
+
+TEST_F(Storage, AnArchiveUnpacksOverOlderFiles)
+{
+    const std::string large(200'000, 'x');
+    dir.write("root/a/b.txt", "old");
+    ZipArchive(dir.write("in.zip", zipOf({{"a/", ""}, {"a/b.txt", large}, {"c/empty", ""}}))).extractTo(root);
+
+    EXPECT_EQ(readFile(root / "a/b.txt"), large);
+    EXPECT_EQ(readFile(root / "c/empty"), "");
+}
+
+TEST_F(Storage, HostileArchivesWriteNothing)
+{
+    fs::create_directories(root);
+    fs::create_symlink(dir.path(), root / "out");
+    auto lying = zipOf({{"bomb", std::string(100'000, 'x')}});
+    lying.replace(lying.find("PK\1\2") + 24, 4, std::string("\1\0\0\0", 4));
+
+    const std::pair<const char*, std::string> archives[] = {
+        {"climbs", zipOf({{"a", ""}, {"b/../../escaped", ""}})},
+        {"absolute", zipOf({{"a", ""}, {dir.path() / "escaped", ""}})},
+        {"holds a link", zipOf({{"a", ""}, {"link", ".."}}, {"link"})},
+        {"uses a link", zipOf({{"a", ""}, {"out/escaped", ""}})},
+        {"too large", zipOf({{"a", std::string(600, 'x')}, {"b", std::string(600, 'x')}})},
+        {"too many", zipOf({{"a", ""}, {"b", ""}, {"c", ""}})},
+        {"understates its size", lying},
+        {"no archive", "<html>"},
+    };
+    for (const auto& [what, bytes] : archives) {
+        EXPECT_THROW(ZipArchive(dir.write("in.zip", bytes), {1000, 2}).extractTo(root), StorageError) << what;
+        EXPECT_FALSE(fs::exists(dir.path() / "escaped")) << what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 1) << what;
+    }
+}
+
+TEST(BackgroundTasks, ReportAFailureOnceAndStopWithTheirOwner)
+{
+    BackgroundTasks tasks;
+    std::vector<std::optional<std::string>> reports;
+    const auto report = [&](const auto& failure) { reports.push_back(failure); };
+    const auto failing = tasks.run([](const auto&) { throw StorageError("disk full"); }, report);
+    auto endless = tasks.run(
+        [](const std::stop_token& stop) {
+            while (!stop.stop_requested())
+                std::this_thread::yield();
+        },
+        report);
+
+    ASSERT_TRUE(test::waitFor([&] { return !reports.empty(); }, [&] { tasks.poll(); }));
+    endless.reset();
+    tasks.poll();
+    EXPECT_EQ(reports, std::vector<std::optional<std::string>>{"disk full"});
+}
+
+} // namespace
+} // namespace moru::host

@@ -1,0 +1,89 @@
+#include "support/web/web_server.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <limits>
+#include <utility>
+
+namespace moru::test {
+namespace {
+
+void sendFile(const std::filesystem::path& file, std::size_t cutAt, httplib::Response& response)
+{
+    constexpr std::size_t PIECE_SIZE = 65536;
+    const auto input = std::make_shared<std::ifstream>(file, std::ios::binary);
+    const auto sendPiece = [input, cutAt](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        if (offset >= cutAt)
+            return false;
+        std::string piece(std::min({length, PIECE_SIZE, cutAt - offset}), '\0');
+        input->seekg(static_cast<std::streamoff>(offset));
+        input->read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        return sink.write(piece.data(), piece.size());
+    };
+    response.set_content_provider(std::filesystem::file_size(file), "application/octet-stream", sendPiece);
+}
+
+} // namespace
+
+WebServer::WebServer() : _server(std::make_unique<httplib::Server>())
+{
+    const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        serve(request, response);
+    };
+    _server->Get(".*", handler).Post(".*", handler);
+    _server->set_tcp_nodelay(true).set_keep_alive_max_count(std::numeric_limits<int>::max());
+    _port = _server->bind_to_any_port("127.0.0.1");
+    _thread = std::jthread([this] { _server->listen_after_bind(); });
+    // A server that has not begun to run would miss the request to stop.
+    while (!_server->is_running())
+        std::this_thread::yield();
+}
+
+WebServer::~WebServer()
+{
+    _server->stop();
+}
+
+std::string WebServer::url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(_port) + path;
+}
+
+void WebServer::setPolicy(Policy policy)
+{
+    const std::scoped_lock lock(_mutex);
+    _policy = std::move(policy);
+}
+
+std::vector<WebServer::Request> WebServer::takeRequests()
+{
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_requests, {});
+}
+
+void WebServer::serve(const httplib::Request& request, httplib::Response& response)
+{
+    const std::scoped_lock lock(_mutex);
+    const auto mark = request.target.find('?');
+    _requests.push_back({request.path, mark == std::string::npos ? "" : request.target.substr(mark + 1),
+                         request.get_header_value("Range"), request.body, request.remote_port});
+    auto reply = _policy ? _policy(_requests.back()) : Reply{};
+
+    const auto file = _files.path() / request.path.substr(1);
+    if (!reply.status && !std::filesystem::is_regular_file(file))
+        reply = {.status = 404, .body = "not found"};
+    // The library cuts any response to the requested range, and has no switch for it.
+    auto& ranges = const_cast<httplib::Ranges&>(request.ranges);
+    if (reply.status || reply.ignoresRange)
+        ranges.clear();
+
+    if (reply.status) {
+        response.status = *reply.status;
+        response.set_content(reply.body, "text/plain");
+    } else if (!std::filesystem::is_empty(file)) {
+        sendFile(file, reply.cutAt.value_or(std::numeric_limits<std::size_t>::max()), response);
+    }
+}
+
+} // namespace moru::test

@@ -1,0 +1,71 @@
+/// A real HTTP server on loopback. It serves a folder, remembers each request and misbehaves when told to.
+#pragma once
+
+#include "support/temp_dir.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace moru::test {
+
+class WebServer {
+public:
+    struct Request {
+        std::string path;
+        std::string query;
+        std::string range;
+        std::string body;
+        /// Tells the connections apart.
+        int clientPort = 0;
+    };
+
+    /// The default serves the file.
+    struct Reply {
+        std::optional<int> status;
+        std::string body;
+        bool ignoresRange = false;
+        /// Drops the connection once this position of the file is reached.
+        std::optional<std::size_t> cutAt;
+    };
+
+    /// Runs on the server's threads, one call at a time.
+    using Policy = std::function<Reply(const Request&)>;
+
+    WebServer();
+    ~WebServer();
+    WebServer(const WebServer&) = delete;
+    WebServer& operator=(const WebServer&) = delete;
+
+    /// "http://127.0.0.1:port", followed by the path.
+    std::string url(const std::string& path = {}) const;
+    const TempDir& files() const { return _files; }
+
+    void setPolicy(Policy policy);
+    /// The requests since the last call.
+    std::vector<Request> takeRequests();
+
+private:
+    void serve(const httplib::Request& request, httplib::Response& response);
+
+    TempDir _files;
+    std::mutex _mutex;
+    Policy _policy;
+    std::vector<Request> _requests;
+    std::unique_ptr<httplib::Server> _server;
+    int _port = 0;
+    std::jthread _thread;
+};
+
+} // namespace moru::test
