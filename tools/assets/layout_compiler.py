@@ -22,7 +22,7 @@ REQUIRED = {"sprite": ["image"], "bar": ["image"], "slider": ["image", "fill", "
             "particle": ["particle"], "list": ["size"]}
 DEFAULTS = {
     "text": {"text": "", "font": "text", "fontSize": 36, "outline": 3, "outlineColor": "ink", "align": "center",
-             "valign": "center"},
+             "valign": "center", "overflow": "visible"},
     "list": {"direction": "vertical", "gravity": "center"},
 }
 
@@ -46,10 +46,15 @@ def anchor(value):
     return place(value) if isinstance(value, str) else pair(value)
 
 
+def _in_corner(node):
+    return node if "pin" in node else {"pin": "bottom-left"} | node
+
+
 class Compiler:
     """Compiles one file, gathering the keyframes of its nodes on the way."""
 
-    def __init__(self, palette, image=picture, types=None):
+    def __init__(self, palette, image=picture, types=None, cornered=None):
+        self._cornered = cornered
         tint, edges, percent = colour(palette), several(4, between(0, 4096)), between(0, 100)
         self._common = {
             "name": text, "tag": integer, "z": integer, "type": text, "size": several(2, length),
@@ -59,7 +64,8 @@ class Compiler:
         self._types = {
             "node": {},
             "sprite": {"image": image, "color": tint, "slice": edges, "additive": flag},
-            "text": {"text": text, "font": lambda name: FONTS[one_of(*FONTS)(name)], "fontSize": between(4, 400),
+            "text": {"text": text, "font": lambda name: FONTS[one_of(*FONTS)(name)], "fontSize": between(4, 400, integer),
+                     "wrap": flag, "overflow": one_of("visible", "shrink", "clip", "ellipsis"),
                      "color": tint, "outline": between(0, 32), "outlineColor": tint, "shadow": pair,
                      "shadowColor": tint, "lineSpacing": number, "align": one_of("left", "center", "right"),
                      "valign": one_of("top", "center", "bottom")},
@@ -68,7 +74,7 @@ class Compiler:
                      "gravity": one_of("start", "center", "end"), "bounce": flag, "scrollBar": flag, "swallow": flag},
             "bar": {"image": image, "slice": edges, "color": tint, "percent": percent},
             "slider": {"image": image, "fill": image, "knob": image, "slice": edges, "inset": number,
-                       "percent": percent},
+                       "percent": between(0, 100, integer)},
             "checkbox": {"image": image, "mark": image, "checked": flag},
             "particle": {"particle": lambda name: f"particle/{text(name)}.plist"},
         }
@@ -86,7 +92,7 @@ class Compiler:
         for key in ("repeat", "animate"):
             if key in source:
                 raise Invalid(f'the root cannot have "{key}": put it on a child')
-        root = self._node({"at": 0} | expand(source, styles)[0])
+        root = self._node(_in_corner(expand(source, styles)[0]))
 
         for track in self._tracks:
             if self._names[track["node"]] > 1:
@@ -107,6 +113,8 @@ class Compiler:
         return [first, last]
 
     def _node(self, source):
+        if self._cornered and source.get("name") == self._cornered:
+            source = _in_corner(source)
         implied = next((kind for key, kind in (("image", "sprite"), ("text", "text"), ("particle", "particle"))
                         if key in source), "node")
         with inside("type"):
@@ -162,9 +170,10 @@ class Compiler:
 
 
 def compile_layout(name, source, styles, palette):
-    compiler = Compiler(palette)
+    detached = name.startswith(("pnl_", "item_"))
+    compiler = Compiler(palette, cornered="rootPanel" if detached else None)
     layout = compiler.compile(source, styles, "default")
-    if name.startswith(("pnl_", "item_")) and not compiler.has_node("rootPanel"):
+    if detached and not compiler.has_node("rootPanel"):
         raise Invalid('a panel or list row needs a node named "rootPanel"')
     return layout
 
