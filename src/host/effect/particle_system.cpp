@@ -1,6 +1,6 @@
 #include "host/effect/particle_system.h"
 
-#include "host/render/assets.h"
+#include "host/node/stage.h"
 #include "host/render/json_values.h"
 #include "host/render/picture.h"
 #include "tool/logger.h"
@@ -87,14 +87,16 @@ struct Emitter {
 };
 
 ParticleSystem::ParticleSystem(std::string_view path)
-    : _emitter(Assets::current().parsed<Emitter>(path, [&] {
-          try {
-              return JsonDocument::fromResource(path).root().as<Emitter>();
-          } catch (const DataError& error) {
-              gLogger::error(error.what());
-              return Emitter{};
-          }
-      })),
+    : _emitter(Stage::current().parsedFiles().get<Emitter>(
+          path,
+          [&] {
+              try {
+                  return JsonDocument::fromResource(path).root().as<Emitter>();
+              } catch (const DataError& error) {
+                  gLogger::error(error.what());
+                  return Emitter{};
+              }
+          })),
       _startColor(_emitter->color), _endColor(_emitter->endColor)
 {
     setBlend(_emitter->blend);

@@ -7,6 +7,8 @@
 #include "host/widget/list_view.h"
 #include "host/widget/slider.h"
 
+#include <algorithm>
+
 namespace moru::host {
 
 namespace {
@@ -72,47 +74,46 @@ Factory readText(const JsonView& json, const PictureLookup& /*pictures*/)
 {
     const auto shadow = readOptional(json, "shadow", readVec2);
     const Color shadowColor = shadow ? Color::black().withAlpha(128) : Color::transparent();
-    const TextStyle style{
-        .font = json.get<std::string>("font"),
-        .fontSize = static_cast<double>(json["fontSize"].asInt(1, 400)),
-        .hAlign = json["align"].asOneOf<HAlign>(
-            {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}}),
-        .vAlign = json["valign"].asOneOf<VAlign>(
-            {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}}),
-        .wrap = json.getOr("wrap", true),
-        .overflow = json["overflow"].asOneOf<Overflow>({{"visible", Overflow::Visible},
-                                                        {"shrink", Overflow::Shrink},
-                                                        {"clip", Overflow::Clip},
-                                                        {"ellipsis", Overflow::Ellipsis}}),
-        .lineSpacing = json.getOr("lineSpacing", 0.0),
-        .color = readOptional(json, "color", readColor).value_or(Color::white()),
-        .outlineColor = readColor(json["outlineColor"]),
-        .outlineWidth = std::clamp(json.get<double>("outline"), 0.0, 32.0),
-        .shadowColor = readOptional(json, "shadowColor", readColor).value_or(shadowColor),
-        .shadowOffset = shadow.value_or(Vec2(2, -2))};
+    const TextStyle style{.font = json.get<std::string>("font"),
+                          .fontSize = static_cast<double>(json["fontSize"].asInt(1, 400)),
+                          .hAlign = json["align"].asOneOf<HAlign>(
+                              {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}}),
+                          .vAlign = json["valign"].asOneOf<VAlign>(
+                              {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}}),
+                          .wrap = json.getOr("wrap", true),
+                          .overflow = json["overflow"].asOneOf<Overflow>({{"visible", Overflow::Visible},
+                                                                          {"shrink", Overflow::Shrink},
+                                                                          {"clip", Overflow::Clip},
+                                                                          {"ellipsis", Overflow::Ellipsis}}),
+                          .lineSpacing = json.getOr("lineSpacing", 0.0),
+                          .color = readOptional(json, "color", readColor).value_or(Color::white()),
+                          .outlineColor = readColor(json["outlineColor"]),
+                          .outlineWidth = std::clamp(json.get<double>("outline"), 0.0, 32.0),
+                          .shadowColor = readOptional(json, "shadowColor", readColor).value_or(shadowColor),
+                          .shadowOffset = shadow.value_or(Vec2(2, -2))};
     return [text = json.get<std::string>("text"), style] { return make<Label>(text, style); };
 }
 
 Factory readPanel(const JsonView& json, const PictureLookup& /*pictures*/)
 {
-    return [fill = readOptional(json, "color", readColor).value_or(Color::transparent()),
-            clip = json.getOr("clip", false), touch = json.getOr("touch", false),
-            swallow = json.getOr("swallow", true)] {
-        auto panel = make<Panel>();
-        panel->setFill(fill);
-        panel->setClippingEnabled(clip);
-        panel->setSwallowTouches(swallow);
-        panel->setTouchEnabled(touch);
-        return panel;
-    };
+    return
+        [fill = readOptional(json, "color", readColor).value_or(Color::transparent()), clip = json.getOr("clip", false),
+         touch = json.getOr("touch", false), swallow = json.getOr("swallow", true)] {
+            auto panel = make<Panel>();
+            panel->setFill(fill);
+            panel->setClippingEnabled(clip);
+            panel->setSwallowTouches(swallow);
+            panel->setTouchEnabled(touch);
+            return panel;
+        };
 }
 
 Factory readList(const JsonView& json, const PictureLookup& /*pictures*/)
 {
-    const auto direction =
-        json["direction"].asOneOf<Direction>({{"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}});
-    const auto gravity =
-        json["gravity"].asOneOf<Gravity>({{"start", Gravity::Start}, {"center", Gravity::Center}, {"end", Gravity::End}});
+    const auto direction = json["direction"].asOneOf<Direction>(
+        {{"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}});
+    const auto gravity = json["gravity"].asOneOf<Gravity>(
+        {{"start", Gravity::Start}, {"center", Gravity::Center}, {"end", Gravity::End}});
     return [direction, gravity, gap = json.getOr("gap", 0.0),
             padding = readOptional(json, "padding", readInsets).value_or(Insets{}), bounce = json.getOr("bounce", true),
             scrollBar = json.getOr("scrollBar", false), swallow = json.getOr("swallow", true)] {

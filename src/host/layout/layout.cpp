@@ -2,7 +2,6 @@
 
 #include "host/layout/blueprint.h"
 #include "host/node/stage.h"
-#include "host/render/assets.h"
 
 namespace moru::host {
 
@@ -10,7 +9,7 @@ namespace {
 
 std::shared_ptr<const Blueprint> blueprintOf(std::string_view path)
 {
-    return Assets::current().parsed<Blueprint>(path, [path] {
+    return Stage::current().parsedFiles().get<Blueprint>(path, [path] {
         return Blueprint::load(path, [](const JsonView& name) { return Picture::load(name.as<std::string>()); });
     });
 }

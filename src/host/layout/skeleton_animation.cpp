@@ -1,7 +1,7 @@
 #include "host/layout/skeleton_animation.h"
 
 #include "host/layout/blueprint.h"
-#include "host/render/assets.h"
+#include "host/node/stage.h"
 #include "tool/logger.h"
 
 namespace moru::host {
@@ -9,7 +9,7 @@ namespace moru::host {
 SkeletonAnimation::SkeletonAnimation(std::string_view skeletonPath, std::string_view atlasPath, double scale)
 {
     try {
-        const auto blueprint = Assets::current().parsed<Blueprint>(skeletonPath, [&] {
+        const auto blueprint = Stage::current().parsedFiles().get<Blueprint>(skeletonPath, [&] {
             const auto atlas = JsonDocument::fromResource(atlasPath);
             return Blueprint::load(skeletonPath, [&](const JsonView& name) {
                 return Picture::load(atlas.root().get<std::string>(name.as<std::string>()));

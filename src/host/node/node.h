@@ -69,6 +69,8 @@ public:
 
     const std::string& getName() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
+    int getTag() const { return _tag; }
+    void setTag(int tag) { _tag = tag; }
     int getLocalZOrder() const { return _zOrder; }
     /// A changed z-order puts the node in front of the siblings that have it too. Below 0 is behind the parent.
     void setLocalZOrder(int zOrder);
@@ -197,6 +199,7 @@ private:
     /// Where the rotation takes the x axis, kept to spare a sine and a cosine each frame.
     Vec2 _heading{1, 0};
     int _zOrder = 0;
+    int _tag = 0;
     Color _color;
     Blend _blend = Blend::Normal;
     Phase _phase = Phase::Off;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/node/keyboard.h"
+#include "host/node/parsed_files.h"
 #include "host/node/touch_dispatcher.h"
 
 #include <exception>
@@ -27,6 +28,7 @@ public:
     double getTime() const { return _time; }
     TouchDispatcher& touches() { return _touches; }
     Keyboard& keyboard() { return _keyboard; }
+    ParsedFiles& parsedFiles() { return _parsedFiles; }
 
     /// The tree that gets touches: none during a transition.
     Node* getTouchRoot() const { return _touchRoot; }
@@ -64,6 +66,7 @@ private:
     double _time = 0;
     TouchDispatcher _touches{*this};
     Keyboard _keyboard;
+    ParsedFiles _parsedFiles;
     Node* _touchRoot = nullptr;
     ErrorHandler _errorHandler;
     /// Only these are visited by `advance`, so a large, still scene costs nothing.

@@ -34,7 +34,8 @@ std::size_t nextCharacter(std::string_view text, std::size_t at)
 
 std::size_t previousCharacter(std::string_view text, std::size_t at)
 {
-    while (at > 0 && continuesCharacter(text[--at])) {}
+    while (at > 0 && continuesCharacter(text[--at])) {
+    }
     return at;
 }
 

@@ -7,10 +7,10 @@ namespace moru::host {
 
 namespace {
 
-constexpr double RESISTANCE = 0.4;    // The share of a drag beyond an end that the content follows.
-constexpr double FRICTION = 2.6;      // Per second.
-constexpr double SPRING = 14;          // Angular frequency of the critically damped way back from beyond an end.
-constexpr double SPEED_WINDOW = 0.1;  // Seconds of a drag that decide the speed of the throw.
+constexpr double RESISTANCE = 0.4;   // The share of a drag beyond an end that the content follows.
+constexpr double FRICTION = 2.6;     // Per second.
+constexpr double SPRING = 14;        // Angular frequency of the critically damped way back from beyond an end.
+constexpr double SPEED_WINDOW = 0.1; // Seconds of a drag that decide the speed of the throw.
 constexpr double MAX_SPEED = 9000;
 constexpr double REST_SPEED = 12;
 constexpr double COASTING_SPEED = 200; // Below this the content looks still enough to be tapped.
