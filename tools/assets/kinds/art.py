@@ -1,5 +1,6 @@
 """res/art/X.svg, a Jinja template -> X.png, or the pictures that it declares."""
 
+import os
 import re
 import subprocess
 from functools import cache, partial
@@ -31,7 +32,8 @@ def draw(root, svg):
 
 
 def rasterise(path, text):
-    result = subprocess.run(["rsvg-convert"], input=text.encode(), capture_output=True, check=False)
+    environment = os.environ | {"RAYON_NUM_THREADS": "1"}  # The jobs already fill every core.
+    result = subprocess.run(["rsvg-convert"], input=text.encode(), capture_output=True, env=environment, check=False)
     if result.returncode != 0:
         raise BuildError(f"{path}: {result.stderr.decode().strip()}")
     return result.stdout
