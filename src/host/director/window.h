@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/render/frame_stats.h"
-#include "host/render/geometry.h"
+#include "host/render/image.h"
 
 #include <filesystem>
 #include <functional>
@@ -45,11 +45,13 @@ public:
     void pollEvents();
     FrameStats drawFrame();
 
-    /// Draws the scene as it is now, without letterbox or statistics, into a PNG. Throws when it cannot be written.
+    /// The scene as it is now, without letterbox or statistics.
+    Image capture();
+    /// Saves that as a PNG. Throws when it cannot be written.
     void saveScreenshot(const std::filesystem::path& file);
 
 private:
-    class Impl;
+    struct Impl;
     std::unique_ptr<Impl> _impl;
 };
 

@@ -46,8 +46,9 @@ public:
     template <std::derived_from<Node> N>
     N& addChild(const std::shared_ptr<N>& child, std::optional<int> zOrder = {})
     {
+        N* const added = child.get();
         adopt(child, zOrder);
-        return *child;
+        return *added;
     }
     /// The node stays alive to the end of the frame. Its actions and listeners pause until it is added again.
     void removeFromParent();
@@ -178,7 +179,7 @@ private:
     struct RunningAction;
     struct Listener;
 
-    void adopt(const NodePtr& child, std::optional<int> zOrder);
+    void adopt(NodePtr child, std::optional<int> zOrder);
     void insertChild(NodePtr child);
     NodePtr extractChild(const Node& child);
 
@@ -189,7 +190,6 @@ private:
 
     bool needsFrames() const { return isRunning() && (_updating || !_actions.empty()); }
     void requestFrames();
-    void advance(Stage& stage, double dt);
 
     Vec2 _position;
     Vec2 _anchor;

@@ -62,6 +62,8 @@ public:
 private:
     friend class Node;
 
+    void advanceActions(double dt);
+
     Size _visibleSize;
     double _time = 0;
     TouchDispatcher _touches{*this};

@@ -35,12 +35,12 @@ public:
     virtual void fillRect(const Rect& area, const Paint& paint) = 0;
     /// Stretches `source`, in the picture's pixels from its bottom left corner, over `area`.
     virtual void drawPart(const Picture& picture, const Rect& source, const Rect& area, const Paint& paint) = 0;
+    /// Nine-slice: the corners keep their size (or shrink, when `area` is too small for them), the rest stretches.
+    virtual void drawSliced(const Picture& picture, const Insets& borders, const Rect& area, const Paint& paint) = 0;
     virtual void drawText(const TextLayout& layout, const TextStyle& style, const Paint& paint) = 0;
 
     /// Stretches the whole picture over `area`.
     void drawPicture(const Picture& picture, const Rect& area, const Paint& paint);
-    /// Nine-slice: the corners keep their size (or shrink, when `area` is too small for them), the rest stretches.
-    void drawSliced(const Picture& picture, const Insets& borders, const Rect& area, const Paint& paint);
 
     /// Confines drawing to a rectangle of the scene, within the clip in force. Says whether any room is left.
     virtual bool pushClip(const Rect& sceneArea) = 0;

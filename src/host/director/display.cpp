@@ -1,0 +1,120 @@
+#include "host/director/display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace moru::host {
+namespace {
+
+constexpr int SMALLEST_SIDE = 180;
+constexpr int USUAL_REFRESH_RATE = 60;
+
+[[noreturn]] void fail(std::string_view reason)
+{
+    throw DisplayError("Cannot open a window: " + std::string(reason));
+}
+
+bool isSet(const char* variable)
+{
+    const char* value = SDL_getenv(variable);
+    return value && *value != '\0';
+}
+
+/// The shape of the scene, with room left on the screen for a title bar.
+Size comfortableSize(Size scene)
+{
+    SDL_Rect screen{};
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") || SDL_GetDisplayUsableBounds(0, &screen) != 0)
+        return scene * 0.5;
+    return scene * std::min({1.0, 0.9 * screen.w / scene.width, 0.9 * screen.h / scene.height});
+}
+
+SDL_Window* openWindow(const std::string& title, Size size)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(SDL_lround(size.width)),
+        static_cast<int>(SDL_lround(size.height)), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        fail(SDL_GetError());
+    return window;
+}
+
+} // namespace
+
+Display::Video::Video(bool offscreen)
+{
+    // Left to choose, SDL would settle for a window that nobody can see.
+    const bool lacksDisplay =
+        SDL_GetPlatform() == std::string_view("Linux") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
+    const bool isChosen = offscreen || isSet("SDL_VIDEODRIVER");
+    if (lacksDisplay && !isChosen)
+        fail("there is no display (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one)");
+
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!isChosen && SDL_GetPlatform() == std::string_view("Linux")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started)
+        fail(SDL_GetError());
+}
+
+Display::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Display(Size sceneSize, const WindowOptions& options)
+    : _sceneSize(sceneSize), _video(options.offscreen),
+      _window(openWindow(options.title, options.size.isEmpty() ? comfortableSize(sceneSize) : options.size),
+              SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext)
+{
+    if (!_context)
+        fail(SDL_GetError());
+    if (!options.offscreen)
+        SDL_SetWindowMinimumSize(_window.get(), SMALLEST_SIDE, SMALLEST_SIDE);
+    _waitsForScreen = SDL_GL_SetSwapInterval(1) == 0;
+    SDL_StopTextInput();
+}
+
+Viewport Display::viewport() const
+{
+    SDL_Point points{};
+    SDL_Point pixels{};
+    SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+    SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
+    return {_sceneSize, {points.x, points.y}, {std::max(1, pixels.x), std::max(1, pixels.y)}};
+}
+
+void Display::present()
+{
+    SDL_GL_SwapWindow(_window.get());
+}
+
+double Display::frameSeconds() const
+{
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
+    const double period = 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE);
+    // Some drivers promise to wait for the screen and do not, so there is a limit even then: a little short of the
+    // period, so that it never costs a refresh.
+    return _waitsForScreen ? period * 0.95 : period;
+}
+
+} // namespace moru::host

@@ -1,0 +1,37 @@
+/// The operating system's window with its OpenGL ES 2 context.
+#pragma once
+
+#include "host/director/window.h"
+#include "host/render/viewport.h"
+
+struct SDL_Window;
+
+namespace moru::host {
+
+class Display {
+public:
+    /// Throws DisplayError.
+    Display(Size sceneSize, const WindowOptions& options);
+
+    Viewport viewport() const;
+    void present();
+    /// The shortest time that a frame should take.
+    double frameSeconds() const;
+
+private:
+    /// Keeps the video system up.
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Size _sceneSize;
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    bool _waitsForScreen = false;
+};
+
+} // namespace moru::host

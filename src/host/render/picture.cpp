@@ -1,0 +1,26 @@
+#include "host/render/picture.h"
+
+#include "host/render/assets.h"
+
+namespace moru::host {
+
+Picture Picture::load(std::string_view path)
+{
+    return path.empty() ? Picture() : Assets::current().picture(path);
+}
+
+Picture Picture::preload(std::string_view path)
+{
+    Picture picture = load(path);
+    if (picture)
+        Assets::current().requestPreload(picture);
+    return picture;
+}
+
+const std::string& Picture::path() const
+{
+    static const std::string NONE;
+    return _file ? _file->path : NONE;
+}
+
+} // namespace moru::host

@@ -1,0 +1,137 @@
+#include "host/render/texture_cache.h"
+
+#include "host/render/font.h"
+#include "tool/logger.h"
+#include "tool/resources.h"
+
+#include <algorithm>
+
+namespace moru::host {
+namespace {
+
+constexpr int MOST_PIXELS_IN_ATLAS = 400 * 400;
+constexpr int SPARE_PAGES = 3;
+constexpr long FRAMES_BETWEEN_SWEEPS = 60;
+constexpr long FRAMES_TO_KEEP_DECODED = 60;
+constexpr long FRAMES_TO_KEEP_LARGE = 3600;
+
+/// Sizes are rounded to quarters of a pixel, which keeps the number of variants of a glyph small.
+std::uint64_t quarters(double pixels, double most)
+{
+    return static_cast<std::uint64_t>(std::clamp(pixels, 0.0, most) * 8 + 1) / 2;
+}
+
+bool belongsInAtlas(const Image& image)
+{
+    return image.width() * image.height() <= MOST_PIXELS_IN_ATLAS &&
+           std::max(image.width(), image.height()) < Atlas::PAGE_SIDE - 2;
+}
+
+} // namespace
+
+void TextureCache::beginFrame()
+{
+    if (++_frame % FRAMES_BETWEEN_SWEEPS == 0)
+        sweep();
+
+    // An atlas cannot free single images, so it starts again once it has grown well beyond what one frame needed.
+    if (_pagesNeeded == 0)
+        _pagesNeeded = _atlas.pageCount();
+    if (_atlas.pageCount() <= _pagesNeeded + SPARE_PAGES)
+        return;
+    _atlas.clear();
+    _glyphs.clear();
+    _white = {};
+    _pagesNeeded = 0;
+    for (Entry& entry : _pictures)
+        for (Level& level : entry.levels)
+            if (!level.texture)
+                level.region = {};
+}
+
+void TextureCache::sweep()
+{
+    for (Entry& entry : _pictures) {
+        if (_frame - entry.lastUploaded > FRAMES_TO_KEEP_DECODED)
+            entry.decoded = {};
+        for (Level& level : entry.levels)
+            if (level.texture && _frame - entry.lastDrawn > FRAMES_TO_KEEP_LARGE)
+                level = {};
+    }
+}
+
+const Region& TextureCache::picture(const Picture& picture, double scale)
+{
+    // Bilinear filtering starts to skip pixels at one half.
+    constexpr double SMALLEST_SCALE = 0.51;
+    int level = 0;
+    for (; level + 1 < LEVELS && scale < SMALLEST_SCALE; ++level)
+        scale *= 2;
+
+    if (picture.index() >= _pictures.size())
+        _pictures.resize(picture.index() + 1);
+    Entry& entry = _pictures[picture.index()];
+    entry.lastDrawn = _frame;
+    if (!entry.levels[level].region && !entry.isDamaged)
+        upload(picture, entry, level);
+    return entry.levels[level].region;
+}
+
+void TextureCache::upload(const Picture& picture, Entry& entry, int level)
+{
+    if (entry.decoded.isEmpty()) {
+        const auto file = resources::find(picture.path());
+        entry.decoded = (file ? Image::load(*file) : std::nullopt).value_or(Image());
+    }
+    // The sizes differ when the file was replaced after the picture had been handed out.
+    if (Size(entry.decoded.width(), entry.decoded.height()) != picture.size()) {
+        gLogger::error("damaged picture:", picture.path());
+        entry.isDamaged = true;
+        return;
+    }
+    entry.lastUploaded = _frame;
+
+    Image reduced;
+    const Image* image = &entry.decoded;
+    int halvings = 0;
+    for (; halvings < level || std::max(image->width(), image->height()) > Texture::maxSide(); ++halvings) {
+        reduced = image->halved();
+        image = &reduced;
+    }
+
+    Level& slot = entry.levels[level];
+    if (belongsInAtlas(*image)) {
+        slot.region = _atlas.add(image->extruded());
+        slot.region.corner += slot.region.pixel;
+    } else {
+        slot.texture = std::make_unique<Texture>(image->width(), image->height());
+        slot.region = slot.texture->write(*image, 0, 0);
+        slot.region.isOpaque = image->isOpaque();
+    }
+    slot.region.pixel = slot.region.pixel / (1 << halvings);
+}
+
+const TextureCache::Glyph& TextureCache::glyph(Font& font, unsigned index, double pixelSize, double outline)
+{
+    const std::uint64_t sizeSteps = quarters(pixelSize, 1000);
+    const std::uint64_t outlineSteps = quarters(outline, 60);
+    const std::uint64_t key = std::uint64_t{font.id()} << 44U | sizeSteps << 32U | outlineSteps << 24U | index;
+
+    const auto [entry, isNew] = _glyphs.try_emplace(key);
+    if (isNew) {
+        const Font::Bitmap bitmap = font.rasterize(index, sizeSteps / 4.0, outlineSteps / 4.0);
+        entry->second = {_atlas.add(bitmap.image), {bitmap.offset, {bitmap.image.width(), bitmap.image.height()}}};
+    }
+    return entry->second;
+}
+
+const Region& TextureCache::white()
+{
+    if (!_white) {
+        _white = _atlas.add(Image(3, 3, Color::white()));
+        _white.corner += _white.pixel * 1.5;
+    }
+    return _white;
+}
+
+} // namespace moru::host

@@ -1,0 +1,63 @@
+/// Puts pictures and glyphs on the graphics card when they are first drawn, at the resolution they are drawn at.
+#pragma once
+
+#include "host/render/picture.h"
+#include "host/render/texture.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace moru::host {
+
+class Font;
+
+class TextureCache {
+public:
+    struct Glyph {
+        Region region;
+        /// In pixels, from the start of the baseline.
+        Rect area;
+    };
+
+    /// Frees what has not been drawn for a while. Regions are valid until the next call.
+    void beginFrame();
+
+    /// The picture, halved as often as suits `scale` screen pixels for each of its own. Choosing among reduced copies
+    /// here gives the look of mipmaps at the price of plain bilinear filtering, which matters without a graphics card.
+    /// The region's `pixel` is that of the unreduced picture.
+    const Region& picture(const Picture& picture, double scale);
+    const Glyph& glyph(Font& font, unsigned index, double pixelSize, double outline);
+    /// A white spot, for plain rectangles.
+    const Region& white();
+
+private:
+    static constexpr int LEVELS = 4;
+
+    struct Level {
+        Region region;
+        /// Only for a picture too large for the atlas.
+        std::unique_ptr<Texture> texture;
+    };
+
+    struct Entry {
+        std::array<Level, LEVELS> levels;
+        /// Kept for a short while, because something that grows or shrinks soon needs its other levels.
+        Image decoded;
+        bool isDamaged = false;
+        long lastDrawn = 0;
+        long lastUploaded = 0;
+    };
+
+    void upload(const Picture& picture, Entry& entry, int level);
+    void sweep();
+
+    Atlas _atlas;
+    /// By the pictures' indexes.
+    std::vector<Entry> _pictures;
+    std::unordered_map<std::uint64_t, Glyph> _glyphs;
+    Region _white;
+    long _frame = 0;
+    int _pagesNeeded = 0;
+};
+
+} // namespace moru::host
