@@ -74,6 +74,9 @@ inline constexpr Event<> MISSION_UPDATE{11001};
 /// Carries the store product id.
 inline constexpr Event<std::string_view> PAY_SENT{12001};
 
+/// A background patch has finished a file (false) or has ended (true).
+inline constexpr Event<bool> UPDATE_PATCH_BACK{13001};
+
 consteval bool haveDistinctIds(auto... events)
 {
     const std::array ids{events.id...};
@@ -91,7 +94,8 @@ static_assert(haveDistinctIds(BATTLE_PLAYER_HP_CHANGE, BATTLE_PLAYER_SP_CHANGE, 
                               EV_ENTER_FOREGROUND, EV_REENTER_GAME, EV_ENTER_MAIN_SCENE, CLOSE_ALL_SECOND_UI,
                               NUMBER_TIPS_CHANGED, UPDATE_PROP, SUB_PROP_ITEM, ADD_PROP_ITEM, REMOVE_PROP_ITEM,
                               SUB_HONOR, ADD_HONOR, REMOVE_HONOR, SUB_GOLD, ADD_GOLD, REMOVE_GOLD, SUB_DIAMOND,
-                              ADD_DIAMOND, REMOVE_DIAMOND, SUB_EXP, ADD_EXP, REMOVE_EXP, MISSION_UPDATE, PAY_SENT),
+                              ADD_DIAMOND, REMOVE_DIAMOND, SUB_EXP, ADD_EXP, REMOVE_EXP, MISSION_UPDATE, PAY_SENT,
+                              UPDATE_PATCH_BACK),
               "Your_add_one_existed_value_in_table_Please_check");
 
 } // namespace gEventConst

@@ -110,6 +110,12 @@ private:
         return Record::read(*this);
     }
 
+    template <class Value>
+    std::optional<Value> convert(std::type_identity<std::optional<Value>>) const
+    {
+        return isNull() ? std::nullopt : std::optional(as<Value>());
+    }
+
     template <class Element>
     std::vector<Element> convert(std::type_identity<std::vector<Element>>) const
     {

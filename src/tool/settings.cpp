@@ -8,7 +8,8 @@
 namespace moru {
 namespace {
 
-using Member = std::variant<int Settings::*, bool Settings::*, std::string Settings::*>;
+using Member =
+    std::variant<int Settings::*, bool Settings::*, std::string Settings::*, std::optional<bool> Settings::*>;
 
 const std::map<std::string_view, Member> members = {
     {"DEBUG", &Settings::DEBUG},
@@ -33,6 +34,17 @@ const std::map<std::string_view, Member> members = {
     {"DEPLOY_AREA", &Settings::DEPLOY_AREA},
     {"gPayServer", &Settings::gPayServer},
     {"TEST_PRICE", &Settings::TEST_PRICE},
+    {"SERVER_CONFIG_URL", &Settings::SERVER_CONFIG_URL},
+    {"gCHANNEL_ID", &Settings::gCHANNEL_ID},
+    {"APP_NAME", &Settings::APP_NAME},
+    {"IS_HD_VERSION", &Settings::IS_HD_VERSION},
+    {"isGameFirstRun", &Settings::isGameFirstRun},
+    {"isQQGameFirstRun", &Settings::isQQGameFirstRun},
+    {"gIsLangPack", &Settings::gIsLangPack},
+    {"gLangVersion", &Settings::gLangVersion},
+    {"TGA_URL", &Settings::TGA_URL},
+    {"TGA_APP_ID", &Settings::TGA_APP_ID},
+    {"TGA_QQ_APP_ID", &Settings::TGA_QQ_APP_ID},
 };
 
 } // namespace

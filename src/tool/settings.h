@@ -1,6 +1,7 @@
 /// The build flags, addresses, key files and host values. A settings file overrides these defaults at start-up.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace moru {
@@ -46,6 +47,23 @@ struct Settings {
     std::string gPayServer;
     /// Above 0, the price of every order through a channel.
     int TEST_PRICE = 0;
+
+    /// Where the update server keeps its configuration; empty turns the hot update off. See docs/updates.md.
+    std::string SERVER_CONFIG_URL;
+    /// Replaces the build's channel in update addresses.
+    std::string gCHANNEL_ID;
+    std::string APP_NAME;
+    bool IS_HD_VERSION = false;
+    bool isGameFirstRun = false;
+    bool isQQGameFirstRun = false;
+    /// True follows the phone's language; false says that the package holds the default language's texts.
+    std::optional<bool> gIsLangPack;
+    /// The version of the packaged texts.
+    std::string gLangVersion;
+    /// The analytics collector, and the application ids of the phone builds and of the QQ game hall build.
+    std::string TGA_URL;
+    std::string TGA_APP_ID;
+    std::string TGA_QQ_APP_ID;
 
     /// Internal builds make extra consistency checks.
     bool INTERNAL_VERSION() const { return CLIENT_VERSION < 2; }

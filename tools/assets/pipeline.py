@@ -1,5 +1,6 @@
 """Runs the jobs of the resource build: only those whose inputs changed, in parallel."""
 
+import hashlib
 import json
 import sys
 from dataclasses import dataclass
@@ -7,6 +8,7 @@ from pathlib import Path
 from typing import Callable, Sequence
 
 MANIFEST = ".manifest.json"
+FILE_TABLE = "package/files.json"
 
 
 class BuildError(Exception):
@@ -54,9 +56,17 @@ def run(jobs: dict[str, Job], output: Path) -> list[str]:
         for path in entry["outputs"]:
             if path not in owners:
                 (output / path).unlink(missing_ok=True)
-    if outdated or new.keys() != old.keys():
+    if outdated or new.keys() != old.keys() or not (output / FILE_TABLE).exists():
+        _write_file_table(output, owners)
         _write(output / MANIFEST, json.dumps(new).encode())
     return errors
+
+
+def _write_file_table(output, paths):
+    """The MD5 of every resource, by which a hot update knows what the package already holds."""
+    files = {path: output / path for path in sorted(paths) if not path.startswith("package/")}
+    table = {path: hashlib.md5(file.read_bytes()).hexdigest() for path, file in files.items() if file.exists()}
+    _write(output / FILE_TABLE, json.dumps(table, indent=0).encode())
 
 
 def _read_manifest(output):

@@ -4,7 +4,7 @@
 
 namespace moru::host {
 
-std::string sys_strings(std::string_view key)
+std::string sys_strings(std::string_view key, std::string_view fallback)
 {
     static const std::map<std::string_view, std::string_view> texts = {
         {"T_01", "更新失败"},
@@ -22,7 +22,7 @@ std::string sys_strings(std::string_view key)
         {"CANCEL", "取消"},
     };
     const auto text = texts.find(key);
-    return text != texts.end() ? std::string(text->second) : std::string();
+    return std::string(text != texts.end() ? text->second : fallback);
 }
 
 } // namespace moru::host

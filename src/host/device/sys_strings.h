@@ -6,7 +6,7 @@
 
 namespace moru::host {
 
-/// The text for a key such as "T_01" or "OK"; empty for an unknown key.
-std::string sys_strings(std::string_view key);
+/// The text for a key such as "T_01" or "OK"; the fallback when the host has none.
+std::string sys_strings(std::string_view key, std::string_view fallback = {});
 
 } // namespace moru::host

@@ -1,6 +1,7 @@
 #include "host/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,6 +77,21 @@ void FileWriter::sync()
         throw StorageError(_file, lastSystemError());
 }
 
+FolderLock::FolderLock(const fs::path& folder)
+{
+    createFoldersOf(folder / "");
+    _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor < 0)
+        throw StorageError(folder, lastSystemError());
+    // A file system without locks must not keep a lone client from writing.
+    ::flock(_descriptor, LOCK_EX);
+}
+
+FolderLock::~FolderLock()
+{
+    ::close(_descriptor);
+}
+
 std::uint64_t getFileSize(const fs::path& file)
 {
     std::error_code error;
@@ -83,15 +99,19 @@ std::uint64_t getFileSize(const fs::path& file)
     return error ? 0 : size;
 }
 
+void syncFile(const fs::path& file)
+{
+    FileWriter(file, FileWriter::Mode::Append).sync();
+}
+
 fs::path partialPath(const fs::path& file)
 {
-    return file.string() + ".partial";
+    return fs::path(file) += PARTIAL_SUFFIX;
 }
 
 void writeFileAtomically(const fs::path& file, std::string_view content)
 {
-    // Two clients may share a folder, and must not write into each other's half-made file.
-    const auto partial = partialPath(file.string() + "." + std::to_string(::getpid()));
+    const auto partial = partialPath(file);
     try {
         FileWriter writer(partial);
         writer.write(content);

@@ -35,8 +35,26 @@ private:
     int _descriptor = -1;
 };
 
+/// Keeps other processes that take the same lock waiting while it lives. It never outlives its process.
+class FolderLock {
+public:
+    /// Creates the folder, or throws StorageError.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int _descriptor = -1;
+};
+
 /// The size in bytes, 0 when there is no such file.
 std::uint64_t getFileSize(const std::filesystem::path& file);
+
+/// Returns once the content of an existing file would survive a loss of power.
+void syncFile(const std::filesystem::path& file);
+
+inline constexpr std::string_view PARTIAL_SUFFIX = ".partial";
 
 /// The name under which a file is written before it is renamed into place.
 std::filesystem::path partialPath(const std::filesystem::path& file);

@@ -51,20 +51,22 @@ bool KeyValueStore::setBool(std::string_view key, bool value)
 
 bool KeyValueStore::set(std::string_view key, Value value)
 {
-    // Read again first, so as to keep what a second client on the same folder has stored since.
-    auto entries = load().value_or(_entries);
-    entries.insert_or_assign(std::string(key), std::move(value));
     try {
+        // A second client may share the folder: keep what it has stored since we last looked.
+        const FolderLock lock(_file.parent_path());
+        auto entries = load().value_or(_entries);
+        entries.insert_or_assign(std::string(key), std::move(value));
+
         auto document = nlohmann::json::object();
         for (const auto& entry : entries)
             std::visit([&](const auto& content) { document[entry.first] = content; }, entry.second);
         writeFileAtomically(_file, document.dump(2));
+        _entries = std::move(entries);
+        return true;
     } catch (const std::exception& error) {
         gLogger::error("cannot store", key, error.what());
         return false;
     }
-    _entries = std::move(entries);
-    return true;
 }
 
 std::optional<KeyValueStore::Entries> KeyValueStore::load() const

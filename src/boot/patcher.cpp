@@ -1,0 +1,124 @@
+#include "boot/patcher.h"
+
+#include "boot/update_url_mgr.h"
+#include "host/storage/files.h"
+#include "host/storage/md5.h"
+
+#include <utility>
+
+namespace moru {
+namespace {
+
+constexpr int MILESTONE_STEP = 10;
+
+/// Reads files only, so it can run off the main thread. Every path is checked before anything is fetched.
+PatchPlan makePlan(const UpdateRoot& root, const FileTable& progress, bool wasInterrupted, const std::stop_token& stop)
+{
+    const FileTable installed = root.loadInstalledTable();
+    const FileTable packaged = wasInterrupted ? root.package().loadFileTable() : FileTable{};
+    for (const auto& line : progress)
+        root.resolve(line.first);
+
+    PatchPlan plan;
+    for (const auto& listed : unpackFileTable(root.stagedTablePath())) {
+        const FileEntry entry{listed.first, listed.second};
+        const auto file = root.resolve(entry.path);
+        const auto isInPlace = [&] {
+            return std::filesystem::exists(file) ? host::md5file(file, stop) == entry.md5 : lists(packaged, entry);
+        };
+        // An update that was cut off, perhaps towards another version, may have changed any file.
+        if (lists(installed, entry) && (!wasInterrupted || isInPlace()))
+            continue;
+        // After a loss of power a line can outlive the file it speaks of.
+        if (lists(progress, entry) && host::md5file(file, stop) == entry.md5)
+            plan.finished.push_back(entry);
+        else
+            plan.pending.push_back(entry);
+    }
+    return plan;
+}
+
+} // namespace
+
+Patcher::Patcher(UpdateContext& context) : _context(context), _http(context), _progress(context.root.folder()) {}
+
+void Patcher::compare(Continuation then)
+{
+    const auto url = update_url_mgr::getRealURL(_context, FILE_TABLE_NAME, _context.config.gVersion);
+    const auto onTable = [this, then] {
+        const auto plan = std::make_shared<PatchPlan>();
+        auto work = [plan, &root = _context.root, progress = _progress.load(),
+                     wasInterrupted = _context.root.flag(update_key::IS_PATCHING)](const std::stop_token& stop) {
+            *plan = makePlan(root, progress, wasInterrupted, stop);
+        };
+        _task = _context.inBackground(std::move(work), [this, plan, then] {
+            adopt(std::move(*plan));
+            then();
+        });
+    };
+    _http.download(url, _context.root.stagedTablePath(), std::nullopt, onTable, _http.errorAlertOn(url));
+}
+
+void Patcher::adopt(PatchPlan plan)
+{
+    _plan = std::move(plan);
+    if (_plan.total() == 0)
+        return recordVersion();
+    _context.root.setFlag(update_key::IS_PATCHING, true);
+    _progress.restart(_plan.finished);
+    const int doneTenths = (_plan.done() * MILESTONE_STEP + _plan.total() - 1) / _plan.total();
+    _tga_log_i = doneTenths * MILESTONE_STEP;
+}
+
+void Patcher::fetchNext(Continuation then, RequestFailed onError)
+{
+    const FileEntry entry = _plan.pending.front();
+    const auto url = update_url_mgr::getRealURL(_context, entry.path, entry.md5);
+    const auto onSaved = [this, entry, then] {
+        _progress.append(entry);
+        _plan.pending.pop_front();
+        _plan.finished.push_back(entry);
+        then();
+    };
+    _http.download(url, _context.root.resolve(entry.path), entry.md5, onSaved,
+                   onError ? std::move(onError) : _http.errorAlertOn(url));
+}
+
+void Patcher::install(Continuation then)
+{
+    // The files reach the disk before the records that vouch for them. Waiting for each as it came would be slow.
+    auto flush = [&root = _context.root, files = _plan.finished](const std::stop_token& stop) {
+        for (const FileEntry& entry : files)
+            if (!stop.stop_requested())
+                host::syncFile(root.folder() / entry.path);
+        host::syncFile(root.stagedTablePath());
+    };
+    _task = _context.inBackground(std::move(flush), [this, then] {
+        host::replaceFile(_context.root.stagedTablePath(), _context.root.installedTablePath());
+        recordVersion();
+        then();
+    });
+}
+
+void Patcher::recordVersion()
+{
+    _context.root.setText(update_key::VERSION, _context.config.gVersion);
+    cleanUp();
+    _context.root.setFlag(update_key::IS_PATCHING, false);
+}
+
+void Patcher::cleanUp()
+{
+    host::remove(_context.root.stagingFolder());
+    _progress.clear();
+    _tga_log_i.reset();
+}
+
+std::optional<int> Patcher::takeMilestone(double percentage)
+{
+    if (!_tga_log_i || *_tga_log_i > percentage)
+        return std::nullopt;
+    return std::exchange(*_tga_log_i, *_tga_log_i + MILESTONE_STEP);
+}
+
+} // namespace moru

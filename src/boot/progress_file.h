@@ -1,0 +1,32 @@
+/// The files that the running update has finished, one line each, so that a later start need not fetch them again.
+#pragma once
+
+#include "boot/file_table.h"
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace moru {
+
+/// Whatever cannot be written throws host::StorageError.
+class ProgressFile {
+public:
+    static constexpr std::string_view NAME = "update_progress.txt";
+    static constexpr std::string_view LEGACY_NAME = "update_progress.json";
+
+    explicit ProgressFile(const std::filesystem::path& folder);
+
+    /// A file of the legacy form is read in its place, once.
+    FileTable load() const;
+    /// Replaces the content in one step, so that no interruption loses a line.
+    void restart(const std::vector<FileEntry>& finished) const;
+    void append(const FileEntry& entry) const;
+    void clear() const;
+
+private:
+    std::filesystem::path _file;
+    std::filesystem::path _legacyFile;
+};
+
+} // namespace moru

@@ -1,0 +1,152 @@
+#include "boot/update_flow.h"
+
+#include "boot/update_url_mgr.h"
+#include "boot/version.h"
+#include "host/device/sys_strings.h"
+#include "host/storage/files.h"
+#include "tool/json_view.h"
+#include "tool/settings.h"
+
+namespace moru {
+namespace {
+
+using host::sys_strings;
+
+bool isDevelopmentArea()
+{
+    return settings().DEPLOY_AREA == "dev" || settings().DEPLOY_AREA == "yebdev";
+}
+
+bool hasServerVersion(const UpdateContext& context)
+{
+    using enum VersionKind;
+    return compareVersion(context.version(UPDATE_VERSION), context.version(SERVER_VERSION)) == 0;
+}
+
+} // namespace
+
+UpdateFlow::UpdateFlow(UpdateContext& context)
+    : _context(context), _http(context), _patcher(context), _extendZip(context)
+{}
+
+void UpdateFlow::getServerConfig(Continuation cont)
+{
+    _http.getConfigData(update_url_mgr::getConfigURL(_context), [this, cont](const JsonView& json) {
+        ServerConfig& config = _context.config = ServerConfig::read(json);
+        if (config.gVerifyVersion == _context.platform.device().VekGetAppVersion())
+            config.enterReviewMode(_context.shell.buildChannel, _context.version(VersionKind::UPDATE_VERSION));
+        settings().gPayServer = config.gPayServer;
+        cont();
+    });
+}
+
+void UpdateFlow::checkIsMaintenanceAndVersion(Continuation cont)
+{
+    getServerConfig([this, cont] {
+        if (_context.config.isMaintenance)
+            _context.quitAlert("T_03", sys_strings("M_02"));
+        else if (settings().isQQGameFirstRun || hasServerVersion(_context))
+            cont();
+        else
+            _context.quitAlert("T_02", sys_strings("M_03"));
+    });
+}
+
+void UpdateFlow::update(UpdateCallbacks callbacks, bool inBackground)
+{
+    _callbacks = std::move(callbacks);
+    _inBackground = inBackground;
+    _context.guard([this] { settings().SERVER_CONFIG_URL.empty() ? _callbacks.onUpdateFinish() : checkVersion(); });
+}
+
+void UpdateFlow::checkVersion()
+{
+    _context.root.discardIfOutdated();
+    getServerConfig([this] { decide(); });
+}
+
+void UpdateFlow::decide()
+{
+    ServerConfig& config = _context.config;
+    if (isAppTooOld())
+        return stopForOldApp();
+
+    if (_extendZip.isWanted() && !settings().isQQGameFirstRun) {
+        _callbacks.onExtendZipStart();
+        return _extendZip.downloadExtentZip([this](double percent) { _callbacks.onUpdateProgress({percent}); },
+                                            [this] { checkVersion(); });
+    }
+    _extendZip.removeLeftover();
+
+    if (config.updateURL.empty())
+        return _callbacks.onUpdateFinish();
+    if (isDevelopmentArea() && !config.gBRANCH.empty())
+        config.updateURL += "_" + config.gBRANCH;
+
+    // The server may have withdrawn the version that an interrupted update was heading for.
+    const bool isHalfPatched = _context.root.flag(update_key::IS_PATCHING) && !config.gIsAppstoreVerify;
+    if (hasServerVersion(_context) && !isDevelopmentArea() && !isHalfPatched)
+        return start(false);
+    _patcher.compare([this] { start(_patcher.plan().total() > 0); });
+}
+
+bool UpdateFlow::isAppTooOld() const
+{
+    // A named Android app is kept current by its store.
+    if (_context.isOn(host::DevicePlatform::Android) && !settings().APP_NAME.empty())
+        return false;
+    const std::string& minimum = _context.config.gMinAppVersion;
+    return !minimum.empty() && compareVersion(minimum, _context.platform.device().VekGetAppVersion()) > 0;
+}
+
+void UpdateFlow::stopForOldApp()
+{
+    const auto message = sys_strings("M_01");
+    host::remove(_context.root.stagingFolder());
+    _callbacks.onUpdateError(message);
+    _context.quitAlert("T_02", message,
+                       [&device = _context.platform.device(), url = _context.config.appURL] { device.openURL(url); });
+}
+
+void UpdateFlow::start(bool needsUpdate)
+{
+    if (!needsUpdate)
+        host::remove(_context.root.stagingFolder());
+
+    if (_inBackground)
+        _patcher.forgetProgress();
+    else if (needsUpdate && _context.isOn(host::DevicePlatform::Ios) &&
+             _context.platform.device().networkStatus() != host::NetworkStatus::WiFi)
+        askBeforeUsingMobileData();
+    else if (needsUpdate)
+        downloadNext();
+    _callbacks.onUpdateStart(needsUpdate);
+}
+
+void UpdateFlow::askBeforeUsingMobileData()
+{
+    constexpr std::size_t CANCEL = 0;
+    _context.platform.alerts().showAlert({
+        sys_strings("T_05", "Update Tip"),
+        sys_strings("M_04", "Using the mobile network… Please tap OK to download the update. Tap Cancel to exit. "),
+        {sys_strings("CANCEL"), sys_strings("OK")},
+        [this](std::size_t button) {
+            if (button == CANCEL)
+                _context.shell.quit();
+            else
+                _context.guard([this] { downloadNext(); });
+        },
+    });
+}
+
+void UpdateFlow::downloadNext()
+{
+    if (_patcher.plan().pending.empty())
+        return _patcher.install(_callbacks.onUpdateFinish);
+    _patcher.fetchNext([this] {
+        _callbacks.onUpdateProgress({_patcher.plan().percent()});
+        downloadNext();
+    });
+}
+
+} // namespace moru

@@ -1,0 +1,57 @@
+/// Decides, before login, whether the client may go on, must quit or must first patch itself, and does the patching.
+#pragma once
+
+#include "boot/extension_archives.h"
+#include "boot/patcher.h"
+
+namespace moru {
+
+struct UpdateProgress {
+    /// From 0 to 1.
+    double percent = 0;
+};
+
+struct UpdateCallbacks {
+    /// Once, when it is known whether files have to be fetched.
+    std::function<void(bool needsUpdate)> onUpdateStart = [](bool) {};
+    std::function<void(UpdateProgress)> onUpdateProgress = [](UpdateProgress) {};
+    /// Before the alert that the app is too old.
+    std::function<void(const std::string& message)> onUpdateError = [](const std::string&) {};
+    /// After the last file, or when the server offers no patching at all.
+    Continuation onUpdateFinish = [] {};
+    Continuation onExtendZipStart = [] {};
+};
+
+/// Every failure ends in an alert whose button ends the application; no continuation runs after it.
+class UpdateFlow {
+public:
+    explicit UpdateFlow(UpdateContext& context);
+
+    void getServerConfig(Continuation cont);
+
+    /// The gate: continues only when the server is open and runs the installed version.
+    void checkIsMaintenanceAndVersion(Continuation cont);
+
+    /// In the background the flow stops after `onUpdateStart`, and the caller works through the plan of `patcher()`.
+    void update(UpdateCallbacks callbacks, bool inBackground = false);
+
+    Patcher& patcher() { return _patcher; }
+
+private:
+    void checkVersion();
+    void decide();
+    bool isAppTooOld() const;
+    void stopForOldApp();
+    void start(bool needsUpdate);
+    void askBeforeUsingMobileData();
+    void downloadNext();
+
+    UpdateContext& _context;
+    UpdateHttp _http;
+    Patcher _patcher;
+    ExtendZip _extendZip;
+    UpdateCallbacks _callbacks;
+    bool _inBackground = false;
+};
+
+} // namespace moru

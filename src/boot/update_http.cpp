@@ -1,0 +1,93 @@
+#include "boot/update_http.h"
+
+#include "host/storage/files.h"
+#include "host/storage/md5.h"
+#include "tool/json_view.h"
+#include "tool/logger.h"
+
+namespace moru {
+namespace {
+
+constexpr std::uint64_t MAX_FILE_BYTES = 256 * 1024 * 1024;
+
+} // namespace
+
+host::HttpRequest updateRequest(std::string url)
+{
+    return {.url = std::move(url), .headers = {"Connection: Keep-Alive"}, .timeout = std::chrono::seconds(30)};
+}
+
+void reportFailure(const host::HttpResponse& response, const RequestFailed& onError)
+{
+    if (response.completed())
+        return onError(RequestError::HTTP_CODE_ERROR, response.status);
+    gLogger::error(response.errorText);
+    const bool isNetwork = response.failure == host::HttpFailure::Network;
+    onError(isNetwork ? RequestError::HTTP_REQ_ERROR : RequestError::CONTENT_ERROR, response.errorCode);
+}
+
+void UpdateHttp::get(const std::string& url, std::function<void(const std::string&)> onBody, RequestFailed onError)
+{
+    if (!onError)
+        onError = alertOn(url);
+    send(updateRequest(url), [onBody, onError](const host::HttpResponse& response) {
+        if (response.ok())
+            onBody(response.body);
+        else
+            reportFailure(response, onError);
+    });
+}
+
+void UpdateHttp::getConfigData(const std::string& url, std::function<void(const JsonView&)> ok, RequestFailed err)
+{
+    get(
+        url, [url, ok](const std::string& body) { ok(JsonDocument(url, body).root()); }, std::move(err));
+}
+
+void UpdateHttp::download(const std::string& url, const std::filesystem::path& target, std::optional<std::string> md5,
+                          Continuation onSaved, RequestFailed onError)
+{
+    if (!onError)
+        onError = alertOn(url);
+    const auto partial = host::partialPath(target);
+    auto request = updateRequest(url);
+    request.saveTo = partial;
+    request.maxBytes = MAX_FILE_BYTES;
+
+    send(std::move(request), [=, this, md5 = std::move(md5)](const host::HttpResponse& response) {
+        if (response.ok() && (!md5 || host::md5file(partial) == md5)) {
+            host::replaceFile(partial, target);
+            if (_context.isOn(host::DevicePlatform::Ios))
+                _context.platform.device().addSkipBackupAttributeToItemAtPath(target);
+            return onSaved();
+        }
+        host::remove(partial);
+        if (!response.ok())
+            return reportFailure(response, onError);
+        gLogger::error("md5 error", url);
+        onError(RequestError::CONTENT_ERROR, 0);
+    });
+}
+
+RequestFailed UpdateHttp::errorAlertOn(std::string url) const
+{
+    return [&context = _context, url = std::move(url)](RequestError kind, int code) {
+        context.errorAlert(kind, code, url);
+    };
+}
+
+RequestFailed UpdateHttp::alertOn(std::string url) const
+{
+    return [alert = errorAlertOn(std::move(url))](RequestError kind, int code) {
+        alert(kind == RequestError::HTTP_REQ_ERROR ? RequestError::HTTP_CODE_ERROR : kind, code);
+    };
+}
+
+void UpdateHttp::send(host::HttpRequest request, host::HttpClient::Callback step)
+{
+    _pending = _context.platform.http().send(std::move(request), [&context = _context, step](const auto& response) {
+        context.guard([&] { step(response); });
+    });
+}
+
+} // namespace moru

@@ -1,0 +1,43 @@
+/// The GET requests of the update flow, one at a time.
+#pragma once
+
+#include "boot/update_context.h"
+
+namespace moru {
+
+class JsonView;
+
+using RequestFailed = std::function<void(RequestError kind, int code)>;
+
+/// A request with the flow's header and time-out.
+host::HttpRequest updateRequest(std::string url);
+
+/// Tells `onError` why the response is of no use.
+void reportFailure(const host::HttpResponse& response, const RequestFailed& onError);
+
+/// A new request takes the place of the one under way. Callbacks run as guarded steps. Without an error callback, a
+/// failure ends in the alert of `alertOn`.
+class UpdateHttp {
+public:
+    explicit UpdateHttp(UpdateContext& context) : _context(context) {}
+
+    void get(const std::string& url, std::function<void(const std::string& body)> onBody, RequestFailed onError = {});
+    void getConfigData(const std::string& url, std::function<void(const JsonView&)> ok, RequestFailed err = {});
+
+    /// Saves beside the target, and renames into place only what arrived whole and has the MD5, if one is given.
+    void download(const std::string& url, const std::filesystem::path& target, std::optional<std::string> md5,
+                  Continuation onSaved, RequestFailed onError = {});
+
+    /// Shows the alert that tells a bad status from a missing response.
+    RequestFailed errorAlertOn(std::string url) const;
+    /// Shows the alert that names the file either way.
+    RequestFailed alertOn(std::string url) const;
+
+private:
+    void send(host::HttpRequest request, host::HttpClient::Callback step);
+
+    UpdateContext& _context;
+    Subscription _pending;
+};
+
+} // namespace moru

@@ -1,0 +1,100 @@
+#include "boot/update_root.h"
+
+#include "boot/progress_file.h"
+#include "boot/version.h"
+#include "host/storage/files.h"
+
+#include <algorithm>
+
+namespace moru {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view OLD_LAYOUT_MARK = "version.json";
+constexpr std::string_view SCHEMA_FILE = "data/rpc_schema_table.json";
+constexpr std::array RECORDS = {FILE_TABLE_NAME, OLD_LAYOUT_MARK, ProgressFile::NAME, ProgressFile::LEGACY_NAME};
+
+void require(bool isStored, std::string_view key)
+{
+    if (!isStored)
+        throw host::StorageError("cannot record " + std::string(key));
+}
+
+} // namespace
+
+UpdateRoot::UpdateRoot(const fs::path& writablePath, host::KeyValueStore& keyValues, PackageInfo package)
+    : _folder(under(writablePath)), _staging(writablePath / "vek_tmp"), _keyValues(keyValues),
+      _package(std::move(package))
+{}
+
+fs::path UpdateRoot::under(const fs::path& writablePath)
+{
+    return writablePath / "update_root";
+}
+
+fs::path UpdateRoot::resolve(std::string_view path) const
+{
+    const auto top = path.substr(0, path.find('/'));
+    if (std::ranges::find(RECORDS, top) != RECORDS.end() || path.ends_with(host::PARTIAL_SUFFIX))
+        throw host::StorageError(path, "the update keeps its own records under this name");
+    return host::resolveInside(_folder, path);
+}
+
+std::string UpdateRoot::installedVersion() const
+{
+    const auto version = text(update_key::VERSION);
+    return version.empty() ? _package.version : version;
+}
+
+FileTable UpdateRoot::loadInstalledTable() const
+{
+    return fs::exists(installedTablePath()) ? unpackFileTable(installedTablePath()) : _package.loadFileTable();
+}
+
+std::string UpdateRoot::getPtoVersion() const
+{
+    const auto table = loadInstalledTable();
+    const auto entry = table.find(SCHEMA_FILE);
+    return entry != table.end() ? entry->second : "null";
+}
+
+void UpdateRoot::setFlag(std::string_view key, bool value)
+{
+    require(_keyValues.setBool(key, value), key);
+}
+
+void UpdateRoot::setText(std::string_view key, std::string_view value)
+{
+    require(_keyValues.setString(key, value), key);
+}
+
+void UpdateRoot::setNumber(std::string_view key, std::int64_t value)
+{
+    require(_keyValues.setInteger(key, value), key);
+}
+
+void UpdateRoot::discardIfOutdated()
+{
+    if (compareVersion(_package.version, installedVersion()) <= 0 && !fs::exists(_folder / OLD_LAYOUT_MARK))
+        return;
+    // In this order, an interruption at any point leaves a state that the next start mends.
+    setFlag(update_key::IS_PATCHING, true);
+    forgetArchives();
+    host::remove(_folder);
+    setText(update_key::VERSION, _package.version);
+    setFlag(update_key::IS_PATCHING, false);
+}
+
+/// Their content goes with the folder, so it has to be fetched again.
+void UpdateRoot::forgetArchives()
+{
+    using namespace update_key;
+    for (const auto key : {HAS_EXTEND_ZIP, HAS_EXPANSION, EXPANSION_EXTRACTING, HAS_LANG_PACK, LANG_EXTRACTING})
+        if (flag(key))
+            setFlag(key, false);
+    std::error_code noPacks;
+    for (const auto& pack : fs::directory_iterator(_folder / "lang", noPacks))
+        setText(langVersion(pack.path().filename().string()), "");
+}
+
+} // namespace moru

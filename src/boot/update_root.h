@@ -1,0 +1,78 @@
+/// The folder of patched files and the records of what is installed in it.
+#pragma once
+
+#include "boot/file_table.h"
+#include "boot/package_info.h"
+#include "host/storage/key_value_store.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace moru {
+
+inline constexpr std::string_view FILE_TABLE_NAME = "updateInfo.zip";
+
+/// The update flow's entries in the key-value store.
+namespace update_key {
+inline constexpr std::string_view VERSION = "version";
+/// True from the first patched file until the version is recorded: the installed table may not describe the folder.
+inline constexpr std::string_view IS_PATCHING = "isPatching";
+inline constexpr std::string_view HAS_EXTEND_ZIP = "HasDownloadExtendZip";
+inline constexpr std::string_view HAS_EXPANSION = "expansion";
+inline constexpr std::string_view EXPANSION_PROGRESS = "expansionProgress";
+inline constexpr std::string_view EXPANSION_EXTRACTING = "expansionExtracting";
+inline constexpr std::string_view LANG = "lang";
+inline constexpr std::string_view LANG_EXTRACTING = "langExtracting";
+inline constexpr std::string_view HAS_LANG_PACK = "hasLangPack";
+inline constexpr std::string_view IS_FIRST_LAUNCH = "isFistLaunch";
+
+inline std::string langVersion(std::string_view lang)
+{
+    return std::string(lang) + "_version";
+}
+} // namespace update_key
+
+/// Whatever cannot be read or written throws host::StorageError or DataError.
+class UpdateRoot {
+public:
+    UpdateRoot(const std::filesystem::path& writablePath, host::KeyValueStore& keyValues, PackageInfo package);
+
+    static std::filesystem::path under(const std::filesystem::path& writablePath);
+
+    const PackageInfo& package() const { return _package; }
+    const std::filesystem::path& folder() const { return _folder; }
+    /// Holds the server's file table until the update is complete.
+    const std::filesystem::path& stagingFolder() const { return _staging; }
+    std::filesystem::path stagedTablePath() const { return _staging / FILE_TABLE_NAME; }
+    std::filesystem::path installedTablePath() const { return _folder / FILE_TABLE_NAME; }
+
+    /// Where a file that the server names belongs. Refuses a path that leaves the folder or would overwrite its
+    /// records.
+    std::filesystem::path resolve(std::string_view path) const;
+
+    /// The version and the table of the installed update, or of the package when there is none.
+    std::string installedVersion() const;
+    FileTable loadInstalledTable() const;
+    /// The MD5 of the protocol schema in the installed table, or "null".
+    std::string getPtoVersion() const;
+
+    bool flag(std::string_view key) const { return _keyValues.getBool(key); }
+    std::string text(std::string_view key) const { return _keyValues.getString(key); }
+    void setFlag(std::string_view key, bool value);
+    void setText(std::string_view key, std::string_view value);
+    void setNumber(std::string_view key, std::int64_t value);
+
+    /// Goes back to the package when that is newer than the installed update, or the folder has an older layout.
+    void discardIfOutdated();
+
+private:
+    void forgetArchives();
+
+    std::filesystem::path _folder;
+    std::filesystem::path _staging;
+    host::KeyValueStore& _keyValues;
+    PackageInfo _package;
+};
+
+} // namespace moru
