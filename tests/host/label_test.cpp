@@ -22,9 +22,14 @@ std::vector<int> glyphsPerLine(const TextLayout& layout)
 TEST(Utf8, BadBytesBecomeReplacementCharactersAndSpareTheirNeighbours)
 {
     const std::pair<std::string_view, std::u32string_view> cases[] = {
-        {"aé摩😀", U"aé摩😀"},          {"\x80z", U"\uFFFDz"},          {"\xE6\x91z", U"\uFFFDz"},
-        {"z\xE6", U"z\uFFFD"},          {"\xC0\xAF", U"\uFFFD"},        {"\xED\xA0\x80", U"\uFFFD"},
-        {"\xF4\x90\x80\x80", U"\uFFFD"}, {"\xFF\xFE", U"\uFFFD\uFFFD"},
+        {"aé摩😀", U"aé摩😀"},
+        {"\x80z", U"\uFFFDz"},
+        {"\xE6\x91z", U"\uFFFDz"},
+        {"z\xE6", U"z\uFFFD"},
+        {"\xC0\xAF", U"\uFFFD"},
+        {"\xED\xA0\x80", U"\uFFFD"},
+        {"\xF4\x90\x80\x80", U"\uFFFD"},
+        {"\xFF\xFE", U"\uFFFD\uFFFD"},
     };
     for (const auto& [bytes, characters] : cases)
         EXPECT_EQ(decodeUtf8(bytes), characters);
@@ -33,8 +38,8 @@ TEST(Utf8, BadBytesBecomeReplacementCharactersAndSpareTheirNeighbours)
 TEST_F(LabelTest, BreaksLinesWhereAReaderExpects)
 {
     const std::pair<std::string_view, std::vector<int>> cases[] = {
-        {"一二三四五六", {4, 2}},   {"一二三四，五", {3, 3}}, {"一二三（四）", {3, 3}}, {"一二三100", {3, 3}},
-        {"hello world", {5, 5}}, {"一\r\n\n二", {1, 1}},  {"00000000", {6, 2}},
+        {"一二三四五六", {4, 2}}, {"一二三四，五", {3, 3}}, {"一二三（四）", {3, 3}}, {"一二三100", {3, 3}},
+        {"hello world", {5, 5}},  {"一\r\n\n二", {1, 1}},   {"00000000", {6, 2}},
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(glyphsPerLine(layOutText(text, {.fontSize = 20, .box = {80, 0}})), lines) << text;

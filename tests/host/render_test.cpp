@@ -165,7 +165,8 @@ TEST_F(RenderTest, AFadeGoesThroughBlackFromTheOldSceneToTheNew)
 TEST_F(RenderTest, AnAnimationShowsItsFramesAndPutsThePictureBack)
 {
     Sprite& sprite = addSprite(*scene, "");
-    sprite.runAction(animate(director.animations().add("two", {{Picture::load("red.png"), Picture::load("corner.png")}})));
+    sprite.runAction(
+        animate(director.animations().add("two", {{Picture::load("red.png"), Picture::load("corner.png")}})));
     for (const std::string_view path : {"red.png", "corner.png", ""}) {
         director.step(0.07);
         EXPECT_EQ(sprite.getTexturePath(), path);

@@ -65,7 +65,8 @@ TEST_F(TouchTest, AScrollerSeesItsChildrensTouchesAndCanCaptureThem)
 {
     Node* list = nullptr;
     addPad(*scene, "unrelated", {.observeDescendants = true});
-    list = &addPad(*scene, "list", {.onMoved = [&](const Touch&) { list->captureTouch(); }, .observeDescendants = true});
+    list =
+        &addPad(*scene, "list", {.onMoved = [&](const Touch&) { list->captureTouch(); }, .observeDescendants = true});
     addPad(*list, "button");
     EXPECT_THAT(tap(), ElementsAre("button", "list"));
 

@@ -19,7 +19,6 @@ constexpr double LINE_HEIGHT = 1.2;
 constexpr double LINE_DISTANCE = 1.45;
 constexpr double ASCENT = 0.98;
 
-constexpr double SHRINK_STEP = 0.96;
 constexpr double SMALLEST_FONT_SIZE = 6;
 constexpr double UNLIMITED = std::numeric_limits<double>::infinity();
 /// Keeps a text that was measured and then given exactly that width from wrapping.
@@ -206,7 +205,7 @@ TextLayout layOutText(std::string_view text, const TextStyle& style)
     if (style.overflow == Overflow::Ellipsis)
         block.abbreviate(layout.font->glyph(U'…'));
     while (style.overflow == Overflow::Shrink && !block.fits() && block.fontSize() > SMALLEST_FONT_SIZE)
-        block = Block(letters, style, std::floor(block.fontSize() * SHRINK_STEP));
+        block = Block(letters, style, block.fontSize() - 1);
 
     layout.glyphs.reserve(letters.size());
     block.placeInto(layout);
