@@ -1,6 +1,5 @@
 """res/art/X.svg, a Jinja template -> X.png, or the pictures that it declares."""
 
-import os
 import re
 import subprocess
 from functools import cache, partial
@@ -32,8 +31,7 @@ def draw(root, svg):
 
 
 def rasterise(path, text):
-    environment = os.environ | {"RAYON_NUM_THREADS": "1"}  # The jobs already fill every core.
-    result = subprocess.run(["rsvg-convert"], input=text.encode(), capture_output=True, env=environment, check=False)
+    result = subprocess.run(["rsvg-convert"], input=text.encode(), capture_output=True, check=False)
     if result.returncode != 0:
         raise BuildError(f"{path}: {result.stderr.decode().strip()}")
     return result.stdout
