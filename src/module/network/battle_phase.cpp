@@ -14,17 +14,17 @@ BattlePhaseMessage BattlePhaseMessage::parse(std::string_view text)
     if (!action.is_string())
         throw ProtocolError("a phase message must be a JSON object with the text \"action\"");
     const Json& param = jsonMember(json, "param");
-    return {action.get<std::string>(), jsonInt(jsonMember(param, "win")), jsonInt(jsonMember(param, "concede"))};
+    return {action.get<std::string>(), jsonInt(jsonMember(param, "win")), jsonInt(jsonMember(param, "concede")), param.dump()};
 }
 
 std::string BattlePhaseMessage::toText() const
 {
-    Json param = Json::object();
+    Json members = Json::object();
     if (win)
-        param["win"] = *win;
+        members["win"] = *win;
     if (concede)
-        param["concede"] = *concede;
-    return Json{{"action", action}, {"param", param}}.dump();
+        members["concede"] = *concede;
+    return Json{{"action", action}, {"param", members}}.dump();
 }
 
 } // namespace moru::pto

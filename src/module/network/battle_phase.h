@@ -12,6 +12,8 @@ struct BattlePhaseMessage {
     /// The members of `param`, which only "battleOver" has.
     std::optional<int> win{};
     std::optional<int> concede{};
+    /// The whole of `param` as JSON text. Only parse() fills it.
+    std::string param{};
 
     /// Throws a ProtocolError when the text is no such message.
     static BattlePhaseMessage parse(std::string_view text);

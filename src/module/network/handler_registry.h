@@ -39,4 +39,7 @@ private:
     std::map<std::string_view, Handler> _handlers;
 };
 
+/// The one that serves both connections of the client.
+HandlerRegistry& handlers();
+
 } // namespace moru::pto

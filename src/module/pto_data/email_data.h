@@ -1,0 +1,45 @@
+/// The player's mailbox, and the texts and attachments of its mails.
+#pragma once
+
+#include "data/item.h"
+#include "module/network/pto_pushes.h"
+#include "module/pto_data/base_pto_data.h"
+
+namespace moru {
+
+class EmailData final
+    : public BasePtoData<pto::rpc_client_mail_list, pto::rpc_client_mail_del, pto::rpc_client_mail_add> {
+public:
+    static constexpr int TYPE_SYS = 1;
+    static constexpr int TYPE_ORG_M = 2;
+    static constexpr int TYPE_ORG = 3;
+    static constexpr int TYPE_AWARD = 4;
+    static constexpr int TYPE_TOP = 5;
+    static constexpr int TYPE_GOTO = 6;
+
+    explicit EmailData(pto::HandlerRegistry& handlers);
+
+    /// The mails not yet taken come first. Within each group the order stays as it was.
+    const std::vector<pto::Mail>& getEmailListData();
+    /// For the row that sends the request, which does not wait for the server.
+    void markPicked(std::string_view glbkey);
+
+    /// The text of a mail that refers to a template: a JSON array of the template's id and its arguments.
+    static std::string unpackFMTMsgId(const std::string& text);
+    /// The attachment in key order. One that is malformed is logged and counts as none.
+    static ItemList getAttachments(const pto::Mail& mail);
+
+    void onCleanUp() { _mails.clear(); }
+
+private:
+    void rpc_client_mail_list(const pto::rpc_client_mail_list& message);
+    void rpc_client_mail_del(const pto::rpc_client_mail_del& message);
+    void rpc_client_mail_add(const pto::rpc_client_mail_add& message);
+
+    std::vector<pto::Mail> _mails;
+    Subscription _onReenter = onReenterGame([this] { onCleanUp(); });
+};
+
+EmailData& email_data();
+
+} // namespace moru

@@ -1,0 +1,27 @@
+#include "module/pto_data/rank_data.h"
+
+#include "module/moru/moru_util.h"
+#include "module/network/handler_registry.h"
+
+#include <algorithm>
+
+namespace moru {
+
+RankData::RankData(pto::HandlerRegistry& handlers)
+{
+    mirror(handlers, _honor, [](const pto::rpc_client_rank_list& message) {
+        std::ranges::for_each(message.rows, moru_util::requirePlayer, &pto::HonorRankRow::player);
+    });
+    mirror(handlers, _cooperate, [](const pto::rpc_client_rank_list_round& message) {
+        for (const pto::RoundRankRow& row : message.rows)
+            std::ranges::for_each(row.players, moru_util::requirePlayer);
+    });
+}
+
+void RankData::onCleanUp()
+{
+    _honor = {};
+    _cooperate = {};
+}
+
+} // namespace moru

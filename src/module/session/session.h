@@ -1,0 +1,31 @@
+/// Owns everything that the client knows of its servers: the connections, the login and every store.
+#pragma once
+
+#include "module/network/connect.h"
+
+namespace moru {
+
+namespace host {
+class Platform;
+}
+class Shell;
+
+/// While it lives, accessors such as gUser(), server() and moru_data() lead to its members; without one they throw
+/// std::logic_error. One runs at a time, and the next starts clean. Making one loads no table and opens no socket.
+class Session {
+public:
+    struct Members;
+
+    Session(host::Platform& platform, Shell& shell, SocketFactory createSocket = host::MessageSocket::create);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    /// Serves both connections, handles what arrived and moves the timers on by `dt` seconds. Call it once a frame.
+    void poll(double dt);
+
+private:
+    std::unique_ptr<Members> _members;
+};
+
+} // namespace moru
