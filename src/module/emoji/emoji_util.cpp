@@ -1,6 +1,7 @@
 #include "module/emoji/emoji_util.h"
 
 #include "data/cfg_screen.h"
+#include "host/layout/skeleton_animation.h"
 #include "tool/language.h"
 
 namespace moru::emoji_util {
@@ -23,6 +24,13 @@ std::string getJson(int id)
 std::string getAtlas(int id)
 {
     return T("emoji/%s/%s.atlas", id, id);
+}
+
+std::shared_ptr<host::Node> createNode(int id, double scale, bool loop)
+{
+    auto node = std::make_shared<host::SkeletonAnimation>(getJson(id), getAtlas(id), scale);
+    node->setAnimation("animation", loop);
+    return node;
 }
 
 } // namespace moru::emoji_util

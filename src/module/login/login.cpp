@@ -31,9 +31,12 @@ Login::Login(Connection& connection, Rpc& rpc, ServerStubs& server, LoginData& l
 int Login::loginTypeOf(host::DevicePlatform platform)
 {
     switch (platform) {
-    case host::DevicePlatform::Android: return 2;
-    case host::DevicePlatform::Ios: return 3;
-    default: return 1;
+    case host::DevicePlatform::Android:
+        return 2;
+    case host::DevicePlatform::Ios:
+        return 3;
+    default:
+        return 1;
     }
 }
 

@@ -14,7 +14,8 @@ BattlePhaseMessage BattlePhaseMessage::parse(std::string_view text)
     if (!action.is_string())
         throw ProtocolError("a phase message must be a JSON object with the text \"action\"");
     const Json& param = jsonMember(json, "param");
-    return {action.get<std::string>(), jsonInt(jsonMember(param, "win")), jsonInt(jsonMember(param, "concede")), param.dump()};
+    return {action.get<std::string>(), jsonInt(jsonMember(param, "win")), jsonInt(jsonMember(param, "concede")),
+            param.dump()};
 }
 
 std::string BattlePhaseMessage::toText() const

@@ -22,10 +22,9 @@ std::string readAddress(const host::HttpResponse& response)
 Subscription getIP(host::HttpClient& http, const std::string& domain,
                    std::function<void(const std::string& address)> callback)
 {
-    return http.send({.url = settings().DNS_RESOLVER_URL + "/resolve?name=" + domain, .timeout = std::chrono::seconds(30)},
-                     [callback = std::move(callback)](const host::HttpResponse& response) {
-                         callback(readAddress(response));
-                     });
+    return http.send(
+        {.url = settings().DNS_RESOLVER_URL + "/resolve?name=" + domain, .timeout = std::chrono::seconds(30)},
+        [callback = std::move(callback)](const host::HttpResponse& response) { callback(readAddress(response)); });
 }
 
 } // namespace moru::httpdns

@@ -8,8 +8,8 @@ namespace {
 
 bool hidesArguments(std::string_view name)
 {
-    return name == pto::rpc_client_update_pto_str::NAME || name == pto::rpc_client_login_internal_token::NAME
-        || name == "rpc_client_use_login_key_return";
+    return name == pto::rpc_client_update_pto_str::NAME || name == pto::rpc_client_login_internal_token::NAME ||
+           name == "rpc_client_use_login_key_return";
 }
 
 void logCall(std::string_view direction, std::string_view name, const pto::Args& args)

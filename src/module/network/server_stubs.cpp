@@ -5,7 +5,8 @@
 
 namespace moru {
 
-void ServerStubs::rpc_server_version(const std::string& appVersion, const std::string& scriptVersion, const std::string& ptoVersion, const std::string& channelId)
+void ServerStubs::rpc_server_version(const std::string& appVersion, const std::string& scriptVersion,
+                                     const std::string& ptoVersion, const std::string& channelId)
 {
     _rpc.send(pto::rpc_server_version{appVersion, scriptVersion, ptoVersion, channelId});
 }

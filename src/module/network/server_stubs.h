@@ -10,9 +10,10 @@ class RpcChannel;
 /// The requests of the game connection.
 class ServerStubs {
 public:
-    explicit ServerStubs(RpcChannel& rpc) : _rpc(rpc) { }
+    explicit ServerStubs(RpcChannel& rpc) : _rpc(rpc) {}
 
-    void rpc_server_version(const std::string& appVersion, const std::string& scriptVersion, const std::string& ptoVersion, const std::string& channelId);
+    void rpc_server_version(const std::string& appVersion, const std::string& scriptVersion,
+                            const std::string& ptoVersion, const std::string& channelId);
     void rpc_server_login(const pto::LoginInfo& info);
     void rpc_server_heartbeat();
     void rpc_server_execute(const std::string& command);
@@ -60,7 +61,7 @@ private:
 /// The requests of the battle connection.
 class BattleServerStubs {
 public:
-    explicit BattleServerStubs(RpcChannel& rpc) : _rpc(rpc) { }
+    explicit BattleServerStubs(RpcChannel& rpc) : _rpc(rpc) {}
 
     void rpc_server_brpc_login(const pto::BattleLogin& login);
     void rpc_server_brpc_cmd(const std::vector<int>& commands);

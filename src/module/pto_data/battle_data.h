@@ -20,11 +20,10 @@ struct BattlePhaseMessage;
 /// The match that the message describes. Throws a ProtocolError when no match can be played from it.
 BattleInfo toBattleInfo(const pto::rpc_client_battle_info& message, BATTLE_TYPE battleType);
 
-class BattleData final
-    : public BasePtoData<pto::rpc_client_start_game, pto::rpc_client_cancel_game, pto::rpc_client_create_friend_room,
-                         pto::rpc_client_cancel_friend_room, pto::rpc_client_join_friend_room,
-                         pto::rpc_client_battle_info, pto::rpc_client_brpc_login_return,
-                         pto::rpc_client_brpc_close_reason> {
+class BattleData final : public BasePtoData<pto::rpc_client_start_game, pto::rpc_client_cancel_game,
+                                            pto::rpc_client_create_friend_room, pto::rpc_client_cancel_friend_room,
+                                            pto::rpc_client_join_friend_room, pto::rpc_client_battle_info,
+                                            pto::rpc_client_brpc_login_return, pto::rpc_client_brpc_close_reason> {
 public:
     BattleData(pto::HandlerRegistry& handlers, ServerStubs& server, BattleServerStubs& battleServer,
                Connection& battleConnection, const User& user);

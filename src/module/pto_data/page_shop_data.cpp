@@ -101,7 +101,8 @@ ItemList PageShopData::getRewardByProduct(std::string_view productId)
 RoyalBoxLists PageShopData::getRoyalBoxCfgData()
 {
     const auto boxes = [](bool isBig) {
-        return priceList([=](const ShopMarketRow& row) { return row.type == ShopMarketRow::BOX && row.isBig == isBig; });
+        return priceList(
+            [=](const ShopMarketRow& row) { return row.type == ShopMarketRow::BOX && row.isBig == isBig; });
     };
     return {.nomalShopData = boxes(false), .bigShopData = boxes(true)};
 }

@@ -12,10 +12,17 @@ namespace {
 using namespace gEventConst;
 
 const std::map<std::string, int (User::*)() const> getters = {
-    {"Uid", &User::getUid},         {"Honor", &User::getHonor},     {"MaxHonor", &User::getMaxHonor},
-    {"Exp", &User::getExp},         {"Grade", &User::getGrade},     {"Gold", &User::getGold},
-    {"Diamond", &User::getDiamond}, {"WinNum", &User::getWinNum},   {"LoseNum", &User::getLoseNum},
-    {"Region", &User::getRegion},   {"CoModelMaxRound", &User::getCoModelMaxRound},
+    {"Uid", &User::getUid},
+    {"Honor", &User::getHonor},
+    {"MaxHonor", &User::getMaxHonor},
+    {"Exp", &User::getExp},
+    {"Grade", &User::getGrade},
+    {"Gold", &User::getGold},
+    {"Diamond", &User::getDiamond},
+    {"WinNum", &User::getWinNum},
+    {"LoseNum", &User::getLoseNum},
+    {"Region", &User::getRegion},
+    {"CoModelMaxRound", &User::getCoModelMaxRound},
 };
 
 const std::map<std::string, void (User::*)(int)> changers = {

@@ -63,7 +63,14 @@ void FakeServer::logIn(const pto::UserProp& profile)
 
 pto::UserProp FakeServer::defaultProfile()
 {
-    return {.uid = 1001, .name = "player", .grade = 3, .exp = 250, .honor = 150, .maxHonor = 150, .gold = 5000, .diamond = 500};
+    return {.uid = 1001,
+            .name = "player",
+            .grade = 3,
+            .exp = 250,
+            .honor = 150,
+            .maxHonor = 150,
+            .gold = 5000,
+            .diamond = 500};
 }
 
 pto::rpc_client_battle_info FakeServer::defaultMatch(int selfIndex)
