@@ -1,0 +1,75 @@
+#include "support/update/update_site.h"
+
+#include "host/storage/md5.h"
+#include "tool/language.h"
+#include "tool/resources.h"
+
+#include <nlohmann/json.hpp>
+
+namespace moru::test {
+
+UpdateSite::UpdateSite()
+{
+    files().write("scripts/live/update_scripts.json", "[]");
+}
+
+std::string UpdateSite::clientSettings() const
+{
+    return T(R"({"CLIENT_VERSION": 2, "SERVER_CONFIG_URL": "%s", "DEPLOY_AREA": "live"})", url("/config"));
+}
+
+void UpdateSite::announce(const std::string& version, const std::string& more) const
+{
+    nlohmann::json config = {{"gVersion", version}, {"updateURL", url("/patch")}, {"extendZipURL", url("/zips")}};
+    config.update(nlohmann::json::parse("{" + more + "}"));
+    files().write("config/live/internal/config.json", config.dump());
+}
+
+void UpdateSite::publish(const std::string& version, const Files& content, const std::string& more) const
+{
+    for (const auto& [path, bytes] : content)
+        files().write(T("patch_hd/%s/%s", version, path), bytes);
+    publishTable(version, zipOf({{"files.json", tableOf(content)}}));
+    announce(version, more);
+}
+
+void UpdateSite::publishTable(const std::string& version, const std::string& archive) const
+{
+    files().write(T("patch_hd/%s/updateInfo/cn/linux/updateInfo.zip", version), archive);
+}
+
+std::string UpdateSite::publishArchive(const std::string& path, const std::string& archive) const
+{
+    const auto name = files().write(path, archive).filename().string();
+    return T(R"("name": "%s", "size": %d, "md5": "%s")", name, archive.size(), host::md5(archive));
+}
+
+std::vector<std::string> UpdateSite::takeFetched(const std::string& version)
+{
+    const auto prefix = T("/patch_hd/%s/", version);
+    std::vector<std::string> paths;
+    for (const Request& request : takeRequests())
+        if (request.path.starts_with(prefix) && !request.path.ends_with("updateInfo.zip"))
+            paths.push_back(request.path.substr(prefix.size()));
+    return paths;
+}
+
+std::string tableOf(const Files& files)
+{
+    auto table = nlohmann::json::object();
+    for (const auto& [path, bytes] : files)
+        table[path] = host::md5(bytes);
+    return table.dump();
+}
+
+Files readTree(const std::filesystem::path& folder)
+{
+    Files files;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing))
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(folder)] = resources::readFile(entry).value();
+    return files;
+}
+
+} // namespace moru::test

@@ -1,0 +1,294 @@
+#include "boot/background_patch.h"
+#include "boot/file_refresher.h"
+#include "host/storage/md5.h"
+#include "tool/event_mgr.h"
+#include "update/update_fixture.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace moru::test {
+namespace {
+
+namespace fs = std::filesystem;
+using host::md5;
+
+struct Patching : UpdateFixture {
+    const Files four = {{"a", "A"}, {"b/c d.png", "C"}, {"e", ""}, {"f", "F"}};
+};
+
+TEST_F(Patching, FetchesOnlyWhatDiffersAndThenNothing)
+{
+    site.publish("1.1.0", {{"same", "packaged"}, {"a", "A"}, {"b/c d.png", "C"}});
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_THAT(site.takeFetched("1.1.0"), ElementsAre("a", "b/c d.png"));
+    EXPECT_THAT(client->progress, ElementsAre(0.5, 1));
+    EXPECT_EQ(installedVersion(), "1.1.0");
+    EXPECT_FALSE(fs::exists(dir.path() / "data/vek_tmp"));
+
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_EQ(site.takeRequests().size(), 1U) << "the configuration alone";
+
+    site.publish("1.0.5", {{"a", "older"}, {"b/c d.png", "C"}});
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_THAT(site.takeFetched("1.0.5"), ElementsAre("a"));
+    EXPECT_EQ(patchedFiles(), (Files{{"a", "older"}, {"b/c d.png", "C"}}));
+
+    site.publish("1.0.6", {{"a", "older"}});
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_THAT(client->progress, IsEmpty());
+    EXPECT_EQ(installedVersion(), "1.0.6");
+}
+
+TEST_F(Patching, ABadDownloadReplacesNothingAndTheNextStartResumes)
+{
+    site.publish("1.0.1", {{"f", "good"}});
+    ASSERT_EQ(restartAndUpdate(), "done");
+    site.publish("1.1.0", four);
+
+    const std::pair<Reply, std::string> cases[] = {
+        {{.status = 200, .body = "wrong"}, failure},
+        {{.status = 503}, alert("T_01", "NE_02", 503, "f?version=" + md5("F"))},
+        {{.cutAt = 0}, alert("T_01", "NE_03", 18)},
+    };
+    for (const auto& [reply, expected] : cases) {
+        disturb("/f", reply);
+        EXPECT_EQ(restartAndUpdate(), expected);
+        EXPECT_EQ(patchedFiles().at("f"), "good");
+        EXPECT_EQ(installedVersion(), "1.0.1");
+        client->platform.alerts().answer(0);
+        EXPECT_TRUE(client->hasQuit);
+    }
+    EXPECT_EQ(client->flow.patcher().takeMilestone(79), std::nullopt);
+    EXPECT_EQ(client->flow.patcher().takeMilestone(100), 80);
+
+    site.setPolicy({});
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_THAT(site.takeFetched("1.1.0"), ElementsAre("a", "b/c d.png", "e", "f", "f", "f", "f"));
+    EXPECT_THAT(client->progress, ElementsAre(1));
+    EXPECT_EQ(patchedFiles(), four);
+}
+
+TEST_F(Patching, AProgressLineCountsOnlyForTheRightContent)
+{
+    site.publish("1.1.0", four);
+    dir.write(root / "a", "A");
+    dir.write(root / "b/c d.png", "older");
+    dir.write(root / "f", "lost in a power cut");
+    dir.write(root / "update_progress.txt",
+              T("a:%s\nb/c d.png:%s\nf:%s\nb/", md5("A"), md5("older"), md5("F")));
+
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_THAT(site.takeFetched("1.1.0"), ElementsAre("b/c d.png", "e", "f"));
+    EXPECT_EQ(patchedFiles(), four);
+}
+
+TEST_F(Patching, FinishesWhenEveryFileIsAlreadyRecordedInTheLegacyFile)
+{
+    site.publish("1.1.0", {{"a", "A"}});
+    dir.write(root / "a", "A");
+    dir.write(root / "update_progress.json", tableOf({{"a", "A"}}));
+
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_THAT(site.takeFetched("1.1.0"), IsEmpty());
+    EXPECT_EQ(installedVersion(), "1.1.0");
+    EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}}));
+}
+
+TEST_F(Patching, AHalfInstalledVersionThatIsWithdrawnIsUndone)
+{
+    site.publish("1.1.0", four);
+    disturb("/b/c d.png", {.status = 500});
+    ASSERT_NE(restartAndUpdate(), "done");
+
+    site.publish("1.0.0", {{"same", "packaged"}, {"a", "packaged"}});
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_EQ(patchedFiles(), (Files{{"a", "packaged"}}));
+}
+
+TEST_F(Patching, TheVersionIsNotRecordedUnlessTheTableIsInPlace)
+{
+    site.publish("1.1.0", four);
+    site.setPolicy([this](const auto& request) {
+        if (request.path.ends_with("/f"))
+            dir.write(root / "updateInfo.zip/obstacle", "");
+        return Reply{};
+    });
+    EXPECT_EQ(restartAndUpdate(), failure);
+    EXPECT_EQ(installedVersion(), "1.0.0");
+}
+
+TEST_F(Patching, AFullDiskLeavesTheInstalledStateAlone)
+{
+    site.publish("1.0.1", {{"a", "good"}});
+    ASSERT_EQ(restartAndUpdate(), "done");
+    site.publish("1.1.0", {{"a", std::string(5000, 'x')}});
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{4000, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto result = restartAndUpdate();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(result, failure);
+    EXPECT_EQ(installedVersion(), "1.0.1");
+    EXPECT_EQ(patchedFiles(), (Files{{"a", "good"}, {"update_progress.txt", ""}}));
+}
+
+TEST_F(Patching, ADamagedTableChangesNothing)
+{
+    site.announce("1.1.0");
+    for (const auto& archive : {std::string("<html>"), zipOf({{"t", "[1]"}}), zipOf({{"t", R"({"a": "0"})"}})}) {
+        site.publishTable("1.1.0", archive);
+        EXPECT_EQ(restartAndUpdate(), failure);
+        EXPECT_EQ(installedVersion(), "1.0.0");
+        EXPECT_THAT(readTree(root), IsEmpty());
+    }
+}
+
+TEST_F(Patching, HostilePathsAreRefusedWhereverTheyComeFrom)
+{
+    const auto victim = dir.write("data/victim", "precious");
+    fs::create_directories(root);
+    fs::create_symlink(dir.path() / "data", root / "link");
+    site.announce("1.1.0");
+
+    for (const auto& path : std::vector<std::string>{"../victim", "a/../../victim", victim, "link/victim",
+                                                     "updateInfo.zip", "update_progress.txt", "a.partial"}) {
+        SCOPED_TRACE(path);
+        site.publishTable("1.1.0", zipOf({{"t", tableOf({{"0", "harmless"}, {path, "evil"}})}}));
+        EXPECT_EQ(restartAndUpdate(), failure);
+        EXPECT_THAT(site.takeFetched("1.1.0"), IsEmpty());
+
+        site.publish("1.1.0", four);
+        dir.write(root / "update_progress.json", tableOf({{path, "evil"}}));
+        EXPECT_EQ(restartAndUpdate(), failure);
+
+        site.files().write("scripts/live/update_scripts.json", T(R"([{"url": "%s", "md5": "%s"}])", path, md5("evil")));
+        restart();
+        UpdateMgr scripts(client->context);
+        scripts.check_update_scripts(done());
+        EXPECT_EQ(outcome(), failure);
+
+        EXPECT_EQ(readTree(dir.path() / "data").at("victim"), "precious");
+        EXPECT_THAT(readTree(root), IsEmpty());
+    }
+}
+
+TEST_F(Patching, AnIPhoneAsksBeforeUsingMobileData)
+{
+    site.publish("1.1.0", {{"a", "A"}});
+    site.files().write("patch_hd/1.1.0/updateInfo/cn/ios/updateInfo.zip", zipOf({{"t", tableOf({{"a", "A"}})}}));
+    for (const std::size_t button : {0, 1}) {
+        restart();
+        client->device.kind = host::DevicePlatform::Ios;
+        client->device.network = host::NetworkStatus::Mobile;
+        client->beginUpdate();
+        EXPECT_EQ(outcome(), alert("T_05", "M_04"));
+        EXPECT_TRUE(client->platform.http().isIdle());
+        client->platform.alerts().answer(button);
+        EXPECT_EQ(client->hasQuit, button == 0);
+    }
+    EXPECT_EQ(outcome(), "done");
+    EXPECT_THAT(client->device.notBackedUp, testing::Contains(root / "a"));
+}
+
+TEST_F(Patching, TheScriptListFetchesWhatDiffersOnceARun)
+{
+    dir.write(root / "a", "A");
+    site.files().write("scripts/live/b", "B");
+    site.files().write("scripts/live/update_scripts.json",
+                       T(R"([{"url": "a", "md5": "%s"}, {"url": "b", "md5": "%s"}])", md5("A"), md5("B")));
+    UpdateMgr scripts(client->context);
+    for (int call = 0; call < 2; ++call) {
+        scripts.check_update_scripts(done());
+        EXPECT_EQ(outcome(), "done");
+    }
+    EXPECT_EQ(site.takeRequests().size(), 2U);
+    EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}, {"b", "B"}}));
+}
+
+TEST_F(Patching, AScriptListThatIsNoListIsPassedOver)
+{
+    for (const char* body : {"{}", "<html>"}) {
+        site.files().write("scripts/live/update_scripts.json", body);
+        UpdateMgr scripts(client->context);
+        scripts.check_update_scripts(done());
+        EXPECT_EQ(outcome(), "done");
+    }
+    EXPECT_THAT(client->device.reports, ElementsAre("[update scripts]invalid json string, <html>"));
+}
+
+TEST_F(Patching, RepairFetchesOnlyPatchedFilesThatHaveChanged)
+{
+    site.publish("1.1.0", {{"same", "packaged"}, {"a", "A"}, {"b", "B"}});
+    ASSERT_EQ(restartAndUpdate(), "done");
+    site.takeRequests();
+    dir.write(root / "b", "rotten");
+
+    PatchRepair repair(client->context);
+    repair.run(done());
+    EXPECT_EQ(outcome(), "done");
+    EXPECT_THAT(site.takeFetched("1.1.0"), ElementsAre("b"));
+    EXPECT_EQ(patchedFiles().at("b"), "B");
+}
+
+struct Background : UpdateFixture {
+    Background() { gIsClientVersion = true; }
+    ~Background() override { gIsClientVersion = false; }
+
+    /// What the mode announced, up to its end.
+    std::vector<bool> run()
+    {
+        restart();
+        std::vector<bool> events;
+        const auto listening = gEventMgr.regEvent(gEventConst::UPDATE_PATCH_BACK, [&](bool hasEnded) {
+            events.push_back(hasEnded);
+            client->isDone = hasEnded;
+        });
+        const BackgroundPatch patch(client->context);
+        outcome();
+        EXPECT_FALSE(patch.updateBackInfo());
+        return events;
+    }
+};
+
+TEST_F(Background, RetriesAFileUntilItIsRight)
+{
+    site.publish("1.1.0", {{"a", "A"}, {"b", "B"}});
+    site.setPolicy([failures = 0](const auto& request) mutable {
+        if (!request.path.ends_with("/a") || ++failures > 9)
+            return Reply{};
+        return Reply{.status = failures % 2 == 0 ? 200 : 500, .body = "wrong"};
+    });
+    EXPECT_THAT(run(), ElementsAre(false, false, true));
+    EXPECT_EQ(outcome(), "done");
+    EXPECT_EQ(installedVersion(), "1.1.0");
+    EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}, {"b", "B"}}));
+    EXPECT_THAT(run(), ElementsAre(true));
+}
+
+TEST_F(Background, GivesUpAfterTenAttempts)
+{
+    site.publish("1.1.0", {{"a", "A"}});
+    disturb("/a", {.status = 500});
+    EXPECT_THAT(run(), ElementsAre(true));
+    EXPECT_EQ(outcome(), alert("T_01", "NE_03", 500));
+    EXPECT_EQ(site.takeFetched("1.1.0").size(), 10U);
+    EXPECT_EQ(installedVersion(), "1.0.0");
+}
+
+TEST_F(Background, RecordsNoVersionThatItDidNotInstall)
+{
+    for (const char* config : {R"("gMinAppVersion": "9.0.0")", R"("updateURL": "")"}) {
+        site.publish("1.1.0", {{"a", "A"}}, config);
+        EXPECT_THAT(run(), ElementsAre(true));
+        EXPECT_EQ(installedVersion(), "1.0.0") << config;
+    }
+}
+
+} // namespace
+} // namespace moru::test

@@ -1,0 +1,109 @@
+/// The hot update against a server on loopback, polled at 60 frames a second as the client does.
+#include "support/log_capture.h"
+#include "support/update/update_client.h"
+#include "support/update/update_site.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <fstream>
+#include <random>
+#include <set>
+
+namespace moru::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double MEGABYTE = 1024 * 1024;
+
+/// A figure of this process's memory, such as "VmRSS:", in bytes.
+double memoryFigure(std::string_view name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != name) {}
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes * 1024;
+}
+
+class UpdateRun {
+public:
+    UpdateRun() { settings().read(JsonDocument("settings", site.clientSettings()).root()); }
+    UpdateRun(const UpdateRun&) = delete;
+    UpdateRun& operator=(const UpdateRun&) = delete;
+    ~UpdateRun() { settings() = _settings; }
+
+    void measure(benchmark::State& state, const std::string& packageInfo)
+    {
+        const LogCapture log;
+        const TempDir dir;
+        dir.write("package/info.json", packageInfo);
+        dir.write("package/files.json", "{}");
+        UpdateClient client(dir.path());
+
+        // Gives back what preparing the server took, and makes the peak start from here.
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << 5;
+        const double memoryBefore = memoryFigure("VmRSS:");
+
+        Clock::duration longestFrame{};
+        for ([[maybe_unused]] auto iteration : state) {
+            client.beginUpdate();
+            while (!client.hasStopped()) {
+                const auto start = Clock::now();
+                client.frame();
+                longestFrame = std::max(longestFrame, Clock::now() - start);
+                ++state.counters["frames"].value;
+                std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
+            }
+        }
+        if (!client.isDone)
+            state.SkipWithError("the update failed");
+
+        std::set<int> connections;
+        for (const auto& request : site.takeRequests())
+            connections.insert(request.clientPort);
+        state.counters["connections"] = static_cast<double>(connections.size());
+        state.counters["bar_steps"] = static_cast<double>(client.progress.size());
+        state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longestFrame).count();
+        state.counters["extra_MB"] = (memoryFigure("VmHWM:") - memoryBefore) / MEGABYTE;
+    }
+
+    UpdateSite site;
+
+private:
+    Settings _settings = settings();
+};
+
+Files randomFiles(int count, std::size_t size)
+{
+    std::minstd_rand random(1);
+    Files files;
+    for (int number = 0; number < count; ++number)
+        std::ranges::generate(files[T("folder%d/file%d", number % 10, number)] = std::string(size, '\0'),
+                              [&] { return static_cast<char>(random() >> 8U); });
+    return files;
+}
+
+void patchThousandSmallFiles(benchmark::State& state)
+{
+    UpdateRun run;
+    run.site.publish("1.1.0", randomFiles(1000, 2048));
+    run.measure(state, R"({"version": "1.0.0"})");
+}
+
+void installArchiveOf200MB(benchmark::State& state)
+{
+    UpdateRun run;
+    run.site.announce("1.0.0", R"("gIsExtendZip": true)");
+    const auto info = run.site.publishArchive("zips/extend.zip", zipOf(randomFiles(4, 50 * 1024 * 1024)));
+    run.measure(state, T(R"({"version": "1.0.0", "extend_info": {%s}})", info));
+}
+
+BENCHMARK(patchThousandSmallFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(installArchiveOf200MB)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace moru::test
