@@ -54,7 +54,7 @@ public:
     /// The version and the table of the installed update, or of the package when there is none.
     std::string installedVersion() const;
     FileTable loadInstalledTable() const;
-    /// The MD5 of the protocol schema in the installed table, or "null".
+    /// The MD5 that the installed table lists for a protocol schema file, or "null": our schema is compiled in.
     std::string getPtoVersion() const;
 
     bool flag(std::string_view key) const { return _keyValues.getBool(key); }

@@ -18,7 +18,8 @@ struct Archives : UpdateFixture {
     void offer(const std::string& bytes)
     {
         setPackage(T(R"("version": "1.0.0", "extend_info": {%s}, "exp_info": {%s})",
-                     site.publishArchive("zips/extend.zip", bytes), site.publishArchive("zips/expansion.1.0.0.zip", bytes)));
+                     site.publishArchive("zips/extend.zip", bytes),
+                     site.publishArchive("zips/expansion.1.0.0.zip", bytes)));
     }
 
     std::vector<std::string> takeRanges()
@@ -81,9 +82,9 @@ TEST_F(Archives, OneThatCannotBeUnpackedIsNotRecordedAndWritesNothing)
 {
     fs::create_directories(root);
     fs::create_symlink(dir.path() / "data", root / "link");
-    for (const auto& hostile : {std::string("no archive"), zipOf({{"0", ""}, {"../evil", ""}}),
-                                zipOf({{"0", ""}, {"link/evil", ""}}), zipOf({{"0", ""}, {"updateInfo.zip", ""}}),
-                                zipOf({{"out", ".."}, {"out/evil", ""}}, {"out"})}) {
+    for (const auto& hostile :
+         {std::string("no archive"), zipOf({{"0", ""}, {"../evil", ""}}), zipOf({{"0", ""}, {"link/evil", ""}}),
+          zipOf({{"0", ""}, {"updateInfo.zip", ""}}), zipOf({{"out", ".."}, {"out/evil", ""}}, {"out"})}) {
         offer(hostile);
         EXPECT_EQ(restartAndUpdate(), failure);
         EXPECT_EQ(fetchExpansion(), failure);
@@ -196,8 +197,10 @@ TEST_F(Languages, LocalesMapToCodesThatTheChannelAllows)
     LangData open(client->platform, "internal");
     LangData restricted(client->platform, "pwopp_15001version_");
     restricted.DEFAULT_LANGUAGE = "it-IT";
-    const std::array<std::string, 3> cases[] = {{"zh-Hans-CN", "zh-CN", "zh-CN"}, {"zh_Hant", "zh-TW", "zh-TW"},
-                                                {"en-US", "en-ESA", "en-ESA"},    {"de_AT", "de-DE", "de-DE"},
+    const std::array<std::string, 3> cases[] = {{"zh-Hans-CN", "zh-CN", "zh-CN"},
+                                                {"zh_Hant", "zh-TW", "zh-TW"},
+                                                {"en-US", "en-ESA", "en-ESA"},
+                                                {"de_AT", "de-DE", "de-DE"},
                                                 {"zh-HK", "zh-HK", "it-IT"}};
     for (const auto& [locale, code, restrictedCode] : cases) {
         EXPECT_EQ(open.parseLang(locale), code);

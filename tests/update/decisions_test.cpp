@@ -160,8 +160,9 @@ TEST_F(Analytics, EachBuildReportsUnderItsOwnIdentity)
     client->context.shell.buildChannel = "vek_28111";
     EXPECT_THAT(send(), from("hall", "qq-player"));
 
-    EXPECT_THAT(send(), testing::ContainsRegex(R"("#event_name":"tested","#ip":"10.0.0.7","#time":"2023-11-1. ..:..:20",)"
-                                               R"("#type":"track","properties":."count":3,"sub_channel":"test-sub-)"));
+    EXPECT_THAT(send(),
+                testing::ContainsRegex(R"("#event_name":"tested","#ip":"10.0.0.7","#time":"2023-11-1. ..:..:20",)"
+                                       R"("#type":"track","properties":."count":3,"sub_channel":"test-sub-)"));
     EXPECT_EQ(client->platform.alerts().current(), nullptr) << "the collector answered 404";
 }
 

@@ -76,8 +76,7 @@ TEST_F(Patching, AProgressLineCountsOnlyForTheRightContent)
     dir.write(root / "a", "A");
     dir.write(root / "b/c d.png", "older");
     dir.write(root / "f", "lost in a power cut");
-    dir.write(root / "update_progress.txt",
-              T("a:%s\nb/c d.png:%s\nf:%s\nb/", md5("A"), md5("older"), md5("F")));
+    dir.write(root / "update_progress.txt", T("a:%s\nb/c d.png:%s\nf:%s\nb/", md5("A"), md5("older"), md5("F")));
 
     EXPECT_EQ(restartAndUpdate(), "done");
     EXPECT_THAT(site.takeFetched("1.1.0"), ElementsAre("b/c d.png", "e", "f"));

@@ -22,7 +22,8 @@ double memoryFigure(std::string_view name)
 {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != name) {}
+    while (status >> word && word != name) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes * 1024;
