@@ -17,6 +17,8 @@ const std::map<std::string_view, Member> members = {
     {"RPC_LOG_LEVEL", &Settings::RPC_LOG_LEVEL},
     {"CLIENT_VERSION", &Settings::CLIENT_VERSION},
     {"SHOW_FPS", &Settings::SHOW_FPS},
+    {"FRAME_WIDTH", &Settings::FRAME_WIDTH},
+    {"FRAME_HEIGHT", &Settings::FRAME_HEIGHT},
     {"CLIENT_INFO_URL", &Settings::CLIENT_INFO_URL},
     {"GAME_SERVER_ADDRESS", &Settings::GAME_SERVER_ADDRESS},
     {"GAME_SERVER_PORT", &Settings::GAME_SERVER_PORT},

@@ -20,6 +20,9 @@ struct Settings {
     int CLIENT_VERSION = 1;
     /// Shows the frame statistics overlay.
     bool SHOW_FPS = true;
+    /// The size of the window; with 0 it has the shape of the design and fits the screen.
+    int FRAME_WIDTH = 0;
+    int FRAME_HEIGHT = 0;
     std::string CLIENT_INFO_URL = "http://127.0.0.1:15080/clientinfo/";
 
     std::string GAME_SERVER_ADDRESS = "127.0.0.1";

@@ -1,0 +1,143 @@
+#include "app/game.h"
+
+#include "app/config.h"
+#include "app/declare.h"
+#include "scene/login_scene.h"
+#include "tool/json_view.h"
+#include "tool/logger.h"
+#include "tool/resources.h"
+#include "ui/base/common_message_pop_layer.h"
+
+namespace moru {
+namespace {
+
+constexpr int reminderId = 1;
+constexpr int reminderDelaySeconds = 48 * 60 * 60;
+
+/// A failure ends the callback that it happened in, and the game goes on.
+void reportError(const std::exception& error)
+{
+    const std::string rule(40, '-');
+    gLogger::debug(rule);
+    gLogger::error("unhandled error:", error.what());
+    gLogger::debug(rule);
+}
+
+Game::ExtraCfg readClientInfo(std::string_view body)
+{
+    try {
+        return {.IP = JsonDocument("client info", body).root().getOr<std::string>("IP", "")};
+    } catch (const DataError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+Game::Game(GameOptions options)
+    : _platform(options.dataDir, std::move(options.device), std::move(options.audio)),
+      _director(config::visibleSizeFor(options.frame)), _session(_platform, _director.scheduler(), *this)
+{
+    _director.setErrorHandler(reportError);
+    _director.setDisplayStats(settings().SHOW_FPS);
+    _director.setHooks({.enterBackground = [this] { enterBackground(); },
+                        .enterForeground = [this] { enterForeground(); },
+                        .becomeActive = [this] { becomeActive(); }});
+    resources::addSearchPath(_platform.getWritablePath() / "update_root");
+    declare();
+    requestClientInfo();
+    gIsClientVersion = true;
+}
+
+Game::~Game()
+{
+    // Scenes use the stores and the pools as they leave.
+    _director.clearScenes();
+    resources::clearSearchPaths();
+}
+
+void Game::requestClientInfo()
+{
+    _clientInfoRequest =
+        _platform.http().send({.url = settings().CLIENT_INFO_URL}, [this](const host::HttpResponse& response) {
+            if (response.ok())
+                _extraCfg = readClientInfo(response.body);
+        });
+}
+
+void Game::startup()
+{
+    enterLoginScene();
+}
+
+void Game::step(double dt)
+{
+    _platform.poll();
+    _director.step(dt);
+}
+
+void Game::enterLoginScene()
+{
+    _director.replaceScene(host::make<LoginScene>());
+}
+
+void Game::reEnterGame(bool toLogin)
+{
+    gEventMgr.trigEvent(gEventConst::EV_REENTER_GAME);
+    if (toLogin) {
+        connect().disconnect();
+        enterLoginScene();
+    }
+}
+
+void Game::exit()
+{
+    host::NotificationMgr& notifications = _platform.gNotificationMgr();
+    notifications.addNotification(reminderId, T("摩露们想你了，回来打一局吧！"), reminderDelaySeconds, 0);
+    notifications.pushAllNotifications();
+    _director.quit();
+}
+
+void Game::enterBackground()
+{
+    _backgroundTime = _platform.device().time();
+    _platform.gNotificationMgr().pushAllNotifications();
+    _platform.audio().onEnterBackground();
+}
+
+void Game::enterForeground()
+{
+    gLogger::debug("game.enterForeground");
+    _foregroundTime = _platform.device().time();
+    if (!_backgroundTime) {
+        gLogger::error("Enter foreground error!!!!!!!!!!!!");
+        return;
+    }
+    _backgroundSeconds = static_cast<int>(_foregroundTime - *_backgroundTime);
+    _backgroundTime.reset();
+    _platform.gNotificationMgr().removeAllNotifications();
+    gEventMgr.trigEvent(gEventConst::EV_ENTER_FOREGROUND, _backgroundSeconds);
+}
+
+void Game::becomeActive()
+{
+    _platform.audio().onEnterForeground();
+}
+
+void Game::tellMe(const std::string& text)
+{
+    gTellMe::show(text);
+}
+
+void Game::showMessage(const std::string& text)
+{
+    CommonMessagePopLayer::open(text);
+}
+
+void Game::showReward(const RewardShow& /*reward*/) {}
+
+void Game::openNotice(int /*type*/) {}
+
+void Game::openVersionDesc() {}
+
+} // namespace moru

@@ -1,0 +1,77 @@
+/// The application: it owns the host, the connections and the stores, and ties them to the screens.
+#pragma once
+
+#include "host/director/director.h"
+#include "host/platform.h"
+#include "module/session/session.h"
+#include "module/shell/shell.h"
+#include "ui/prefab/base_prefab.h"
+#include "ui/tool/csb_effect_manager.h"
+
+namespace moru {
+
+struct GameOptions {
+    std::filesystem::path dataDir;
+    /// The device's frame; only its shape counts.
+    host::Size frame;
+    /// The desktop's when null.
+    std::unique_ptr<host::Device> device{};
+    std::unique_ptr<host::Audio> audio{};
+};
+
+/// It needs no window, and takes its clock from whoever calls `step`.
+class Game final : private Shell {
+public:
+    /// What the client-info endpoint says about this client.
+    struct ExtraCfg {
+        std::string IP;
+    };
+
+    explicit Game(GameOptions options);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game() override;
+
+    void startup();
+    void step(double dt);
+
+    void enterLoginScene();
+    /// Makes every store forget the player; with `toLogin` it also hangs up and shows the login scene.
+    void reEnterGame(bool toLogin);
+    void exit();
+
+    void enterBackground();
+    void enterForeground();
+    void becomeActive();
+    /// The seconds that the last stay in the background took.
+    int getEnterBackgroundTimedelta() const { return _backgroundSeconds; }
+
+    const ExtraCfg& extra_cfg() const { return _extraCfg; }
+    bool isExit() const { return _director.isQuitting(); }
+    Session& session() { return _session; }
+
+private:
+    void tellMe(const std::string& text) override;
+    void showMessage(const std::string& text) override;
+    void showReward(const RewardShow& reward) override;
+    void openNotice(int type) override;
+    void openVersionDesc() override;
+    std::string clientIp() const override { return _extraCfg.IP; }
+    std::int64_t gEnterForegroundTS() const override { return _foregroundTime; }
+
+    void requestClientInfo();
+
+    host::Platform _platform;
+    host::Director _director;
+    Session _session;
+    PrefabPool _prefabPool;
+    CsbEffectManager _effects;
+
+    ExtraCfg _extraCfg;
+    Subscription _clientInfoRequest;
+    std::optional<std::int64_t> _backgroundTime;
+    std::int64_t _foregroundTime = 0;
+    int _backgroundSeconds = 0;
+};
+
+} // namespace moru

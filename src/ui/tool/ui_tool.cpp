@@ -1,0 +1,57 @@
+#include "ui/tool/ui_tool.h"
+
+#include "ui/tool/color_tool.h"
+#include "ui/tool/font_tool.h"
+
+#include <algorithm>
+
+namespace moru::gUITool {
+namespace {
+
+constexpr double blockLineSpacing = -10;
+
+} // namespace
+
+std::shared_ptr<host::Label> createLabel(double fontSize, host::Size dimensions, host::HAlign horizontal,
+                                         host::VAlign vertical)
+{
+    auto label = gFontTool::createDefaultTTFLabel(fontSize);
+    label->setDimensions(dimensions);
+    label->setAlignment(horizontal, vertical);
+    label->setAnchorPoint({0, 1});
+    label->setLineSpacing(blockLineSpacing);
+    label->enableOutline(gColor::BLACK, 2);
+    label->enableShadow(gColor::BLACK, {2, -2});
+    return label;
+}
+
+host::Label& textReplaceToLabel(host::Label& text, host::Size dimensions)
+{
+    text.setString("");
+    text.setDimensions(dimensions);
+    text.setAlignment(host::HAlign::Left, host::VAlign::Top);
+    text.setLineSpacing(blockLineSpacing);
+    return text;
+}
+
+void setNodeInCenter(host::Node& node, const host::Node& parent)
+{
+    node.setPosition(parent.getContentSize().center());
+}
+
+void setPnlToTop(host::Node& panel, const host::Node& parent)
+{
+    panel.setPosition(0, parent.getContentSize().height - panel.getContentSize().height);
+}
+
+host::Sprite& addBackground(host::Node& layer, std::string_view path)
+{
+    auto& picture = layer.add<host::Sprite>(path);
+    setNodeInCenter(picture, layer);
+    const host::Size screen = layer.getContentSize();
+    if (const host::Size size = picture.getContentSize(); !size.isEmpty())
+        picture.setScale(std::max(screen.width / size.width, screen.height / size.height));
+    return picture;
+}
+
+} // namespace moru::gUITool
