@@ -85,7 +85,7 @@ void Game::reEnterGame(bool toLogin)
 {
     gEventMgr.trigEvent(gEventConst::EV_REENTER_GAME);
     if (toLogin) {
-        connect().disconnect();
+        connect_game().disconnect();
         enterLoginScene();
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/tool/csb_effect_manager.h"
 
 #include "host/layout/layout.h"
+#include "tool/json_view.h"
 #include "tool/logger.h"
 #include "ui/tool/tweens.h"
 
@@ -17,8 +18,10 @@ std::string effectPath(std::string_view name)
 /// Returns the time of the last frame.
 double play(host::Node& node, std::string_view name, bool loop)
 {
-    const host::Timeline timeline = host::loadTimeline(effectPath(name));
     node.stopAllActions();
+    if (node.getChildren().empty())
+        return 0;
+    const host::Timeline timeline = host::loadTimeline(effectPath(name));
     node.runAction(timeline.play(animationName, loop));
     return timeline.getAnimation(animationName).last * host::Timeline::FRAME_SECONDS;
 }
@@ -41,7 +44,14 @@ host::NodePtr CsbEffectManager::create(std::string_view name, bool loop, std::fu
 
 host::NodePtr CsbEffectManager::createNode(std::string_view name)
 {
-    auto node = host::loadLayout(effectPath(name));
+    host::NodePtr node;
+    try {
+        node = host::loadLayout(effectPath(name));
+    } catch (const DataError& error) {
+        // Effects start in the middle of a logic frame, which a missing picture must not cut short.
+        gLogger::error(error.what());
+        node = host::make();
+    }
     node->setName(std::string(name));
     return node;
 }

@@ -15,7 +15,7 @@ public:
     /// has played, and then `onEnd` runs.
     host::NodePtr create(std::string_view name, bool loop = false, std::function<void()> onEnd = {});
 
-    /// A node for the caller to keep, not playing yet.
+    /// A node for the caller to keep, not playing yet. An effect that cannot be loaded is logged and shows nothing.
     static host::NodePtr createNode(std::string_view name);
     /// Plays the effect once on a node from `createNode`.
     static void addTimeline(host::Node& node, std::string_view name, std::function<void()> onEnd = {});
