@@ -36,9 +36,10 @@ Game::ExtraCfg readClientInfo(std::string_view body)
 
 Game::Game(GameOptions options)
     : _platform(options.dataDir, std::move(options.device), std::move(options.audio)),
-      _director(config::visibleSizeFor(options.frame)), _session(_platform, _director.scheduler(), *this)
+      _director(config::visibleSizeFor(options.frame)), _session(_platform, *this, std::move(options.createSocket)), _survivesErrors(options.survivesErrors)
 {
-    _director.setErrorHandler(reportError);
+    if (_survivesErrors)
+        _director.setErrorHandler(reportError);
     _director.setDisplayStats(settings().SHOW_FPS);
     _director.setHooks({.enterBackground = [this] { enterBackground(); },
                         .enterForeground = [this] { enterForeground(); },
@@ -72,7 +73,14 @@ void Game::startup()
 
 void Game::step(double dt)
 {
-    _platform.poll();
+    try {
+        _platform.poll();
+        _session.poll(dt);
+    } catch (const std::exception& error) {
+        if (!_survivesErrors)
+            throw;
+        reportError(error);
+    }
     _director.step(dt);
 }
 

@@ -17,6 +17,9 @@ struct GameOptions {
     /// The desktop's when null.
     std::unique_ptr<host::Device> device{};
     std::unique_ptr<host::Audio> audio{};
+    SocketFactory createSocket = host::MessageSocket::create;
+    /// Off, what a callback throws reaches the caller of `step`.
+    bool survivesErrors = true;
 };
 
 /// It needs no window, and takes its clock from whoever calls `step`.
@@ -48,7 +51,6 @@ public:
 
     const ExtraCfg& extra_cfg() const { return _extraCfg; }
     bool isExit() const { return _director.isQuitting(); }
-    Session& session() { return _session; }
 
 private:
     void tellMe(const std::string& text) override;
@@ -67,6 +69,7 @@ private:
     PrefabPool _prefabPool;
     CsbEffectManager _effects;
 
+    bool _survivesErrors;
     ExtraCfg _extraCfg;
     Subscription _clientInfoRequest;
     std::optional<std::int64_t> _backgroundTime;

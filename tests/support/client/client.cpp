@@ -90,8 +90,8 @@ Client::Client(GameOptions options)
         options.frame = config::designResolution;
     if (!options.audio)
         options.audio = std::make_unique<host::SilentAudio>();
+    options.survivesErrors = false;
     _game = std::make_unique<Game>(std::move(options));
-    host::director().setErrorHandler({});
 }
 
 Client::~Client() = default;

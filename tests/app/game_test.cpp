@@ -1,0 +1,67 @@
+#include "app/config.h"
+#include "scene/login_scene.h"
+#include "scene/pre_scene.h"
+#include "support/client/offline_client.h"
+#include "support/log_capture.h"
+
+#include <gmock/gmock.h>
+
+namespace moru {
+namespace {
+
+TEST(Config, APortraitFrameKeepsTheDesignWidthAndAWideOneItsHeight)
+{
+    EXPECT_EQ(config::visibleSizeFor({540, 1200}), host::Size(1080, 2400));
+    EXPECT_EQ(config::visibleSizeFor({134, 100}).width, 1080);
+    EXPECT_EQ(config::visibleSizeFor({200, 100}), host::Size(3840, 1920));
+}
+
+TEST(Game, ReportsEachStayInTheBackgroundOnce)
+{
+    test::OfflineClient offline;
+    Game& game = offline.client.game();
+    std::vector<int> stays;
+    const auto listener = gEventMgr.regEvent(gEventConst::EV_ENTER_FOREGROUND, [&](int s) { stays.push_back(s); });
+
+    game.enterBackground();
+    offline.device.nowMs += 42000;
+    game.enterForeground();
+    const test::LogCapture log;
+    game.enterForeground();
+    EXPECT_THAT(stays, testing::ElementsAre(42));
+    EXPECT_TRUE(log.contains("Enter foreground error!!!!!!!!!!!!"));
+}
+
+TEST(Game, OutlivesAFailingCallback)
+{
+    const test::TempDir folder;
+    const test::LogCapture log;
+    Game game({.dataDir = folder.path(), .frame = {9, 16}, .audio = std::make_unique<host::SilentAudio>()});
+    const auto timer = host::director().scheduler().after(0, [] { throw std::runtime_error("boom"); });
+    game.step(0.1);
+    game.step(0.1);
+    EXPECT_TRUE(log.contains("boom"));
+}
+
+TEST(LoginScene, ShowsItsControlsOnTheVersionAnswerAndSendsTheTypedAccount)
+{
+    test::FakeServer peer;
+    test::Client client({.createSocket = peer.socketFactory()});
+    client.game().startup();
+    client.run(0.1);
+    EXPECT_FALSE(client.has("spbtnLogin"));
+
+    peer.push(pto::rpc_client_version_return{});
+    client.tap("spbtnLogin");
+    EXPECT_TRUE(peer.sent<pto::rpc_server_login>().empty());
+    client.type("editAccount", "小明");
+    client.tap("spbtnLogin");
+    EXPECT_THAT(peer.takeRequests().back(), testing::HasSubstr("小明"));
+
+    peer.push(pto::rpc_client_enter_scene{});
+    client.step();
+    EXPECT_TRUE(client.isShowing<PreScene>());
+}
+
+} // namespace
+} // namespace moru
