@@ -36,7 +36,8 @@ Game::ExtraCfg readClientInfo(std::string_view body)
 
 Game::Game(GameOptions options)
     : _platform(options.dataDir, std::move(options.device), std::move(options.audio)),
-      _director(config::visibleSizeFor(options.frame)), _session(_platform, *this, std::move(options.createSocket)), _survivesErrors(options.survivesErrors)
+      _director(config::visibleSizeFor(options.frame)), _session(_platform, *this, std::move(options.createSocket)),
+      _survivesErrors(options.survivesErrors)
 {
     if (_survivesErrors)
         _director.setErrorHandler(reportError);

@@ -5,6 +5,7 @@
 #include "module/login/login.h"
 #include "module/pto_data/login_data.h"
 #include "scene/pre_scene.h"
+#include "tool/language.h"
 #include "ui/tool/color_tool.h"
 #include "ui/tool/screen_tool.h"
 #include "ui/tool/ui_tool.h"

@@ -13,7 +13,8 @@ namespace moru {
 void addTitleBackground(host::Node& layer)
 {
     gUITool::addBackground(layer, gResPathTool::BG_RES::LOGIN);
-    layer.addChild(gEffectTool::createParticle("tx_loading_1p"), 5).setPosition(gScreenTool().cp - host::Vec2(160, 540));
+    layer.addChild(gEffectTool::createParticle("tx_loading_1p"), 5)
+        .setPosition(gScreenTool().cp - host::Vec2(160, 540));
 }
 
 void addLoadingLabel(host::Node& layer)

@@ -46,7 +46,8 @@ TEST_F(Toolkit, AButtonClicksOnlyOnAShortReleaseInside)
     const struct {
         host::Vec2 from, to;
         int clicks, sounds;
-    } cases[] = {{{0, 0}, {30, 100}, 1, 1}, {{0, 0}, {101, 0}, 0, 0}, {{180, 0}, {230, 0}, 0, 1}, {{230, 0}, {180, 0}, 0, 0}};
+    } cases[] = {
+        {{0, 0}, {30, 100}, 1, 1}, {{0, 0}, {101, 0}, 0, 0}, {{180, 0}, {230, 0}, 0, 1}, {{230, 0}, {180, 0}, 0, 0}};
     for (const auto& touch : cases) {
         clicks = audio.effects = 0;
         client.drag(center + touch.from, center + touch.to);
@@ -82,8 +83,8 @@ TEST_F(Toolkit, PlaceholdersAreFilledOnceAndAMissingWidgetIsNamed)
 {
     const test::LogCapture log;
     auto& root = scene.add();
-    for (const char* name : {"prefab_common_ball-ball-1", "prefab_common_ball-ball-2", "prefab_common_ball-icon-x",
-                             "prefab_absent-x"})
+    for (const char* name :
+         {"prefab_common_ball-ball-1", "prefab_common_ball-ball-2", "prefab_common_ball-icon-x", "prefab_absent-x"})
         addBox(root, name);
     gUITool::initCommonWidget(root, "a.csb");
     const Widgets widgets = gUITool::initCommonWidget(root, "a.csb");

@@ -80,7 +80,8 @@ void BaseScene::initDebugLayer()
     spBtn.setPosition(spBtn.getContentSize().width / 2, gScreenTool().cy);
 
     const auto startCount = [this, &spBtn](const host::Touch&) {
-        _debugButtonRemoval = gTimeTool::downCountCall(spBtn, holdToHideSeconds, [&spBtn] { spBtn.removeFromParent(); });
+        _debugButtonRemoval =
+            gTimeTool::downCountCall(spBtn, holdToHideSeconds, [&spBtn] { spBtn.removeFromParent(); });
     };
     const auto stopCount = [this, &spBtn](const host::Touch&) { spBtn.stopAction(_debugButtonRemoval); };
     const auto stopCountOutside = [stopCount](const host::Touch& touch, bool inside) {

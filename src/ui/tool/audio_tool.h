@@ -20,6 +20,9 @@ void preLoadBattleSceneAudio();
 inline void playEffect(std::string_view /*path*/) {}
 inline void playBattleAtkEffect() {}
 inline void playBattleHitEffect() {}
-inline void playBallBornEffect() { playEffect("sound/ballBorn.wav"); }
+inline void playBallBornEffect()
+{
+    playEffect("sound/ballBorn.wav");
+}
 
 } // namespace moru::gAudioTool

@@ -5,9 +5,15 @@
 
 namespace moru::gFontTool {
 
-constexpr std::string_view getDefaultTextFont() { return host::TEXT_FONT; }
+constexpr std::string_view getDefaultTextFont()
+{
+    return host::TEXT_FONT;
+}
 
-constexpr std::string_view getDefaultNumFont() { return host::NUMBER_FONT; }
+constexpr std::string_view getDefaultNumFont()
+{
+    return host::NUMBER_FONT;
+}
 
 inline std::shared_ptr<host::Label> createDefaultTTFLabel(double size = 24)
 {

@@ -21,10 +21,19 @@ inline constexpr std::string_view MAIN_SCENE = "bg/main_scene_bg.png";
 inline constexpr std::string_view PVP_BATTLE = "bg/pvp_loading_bg.png";
 } // namespace BG_RES
 
-inline std::string getPrefabPath(std::string_view name) { return T("csb/prefab/%s.csb", name); }
+inline std::string getPrefabPath(std::string_view name)
+{
+    return T("csb/prefab/%s.csb", name);
+}
 
-inline std::string getParticalPath(std::string_view name) { return T("particle/%s.plist", name); }
+inline std::string getParticalPath(std::string_view name)
+{
+    return T("particle/%s.plist", name);
+}
 
-inline std::string getBattleSkinRes(std::string_view name, int skin) { return T("battle_ui/skin_%s/%s.png", skin, name); }
+inline std::string getBattleSkinRes(std::string_view name, int skin)
+{
+    return T("battle_ui/skin_%s/%s.png", skin, name);
+}
 
 } // namespace moru::gResPathTool
