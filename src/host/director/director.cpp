@@ -128,6 +128,7 @@ void Director::clearScenes()
 
 void Director::purgeCaches()
 {
+    _stage.parsedFiles().clear();
     _assets->purge();
     _animations = {};
 }
