@@ -79,9 +79,11 @@ TEST_F(LayoutTest, ATimelinePlaysOnceAndStartsAfreshOnAUsedTree)
     Node& effect = scene->addChild(loadLayout("csb/effect.csb"));
     auto& spark = *effect.findNode<Sprite>("spark");
     EXPECT_EQ(timeline.getAnimation("default").last, 20);
+    EXPECT_EQ(spark.getScale(), 0.5) << "a new tree stands at frame 0";
 
     for (int round = 0; round < 2; ++round) {
         effect.runAction(timeline.play("default"));
+        client.step(0);
         EXPECT_EQ(spark.getPosition(), Vec2(5, 0));
         EXPECT_EQ(spark.getOpacity(), 255);
         EXPECT_EQ(effect.findNode<ParticleSystem>("dust")->getParticleCount(), 5);

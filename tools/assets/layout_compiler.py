@@ -38,6 +38,10 @@ def length(value):
     return [float(match[1]) / 100, float(match[2] or 0)]
 
 
+def caption(value):
+    return str(value) if type(value) is int else text(value)  # So that "$i" can be a whole text.
+
+
 def place(value):
     return PLACES[one_of(*PLACES)(value)]
 
@@ -64,7 +68,7 @@ class Compiler:
         self._types = {
             "node": {},
             "sprite": {"image": image, "color": tint, "slice": edges, "additive": flag},
-            "text": {"text": text, "font": lambda name: FONTS[one_of(*FONTS)(name)], "fontSize": between(4, 400, integer),
+            "text": {"text": caption, "font": lambda name: FONTS[one_of(*FONTS)(name)], "fontSize": between(4, 400, integer),
                      "wrap": flag, "overflow": one_of("visible", "shrink", "clip", "ellipsis"),
                      "color": tint, "outline": between(0, 32), "outlineColor": tint, "shadow": pair,
                      "shadowColor": tint, "lineSpacing": number, "align": one_of("left", "center", "right"),

@@ -219,6 +219,15 @@ NodePtr NodeBlueprint::build(Size parentSize) const
     return node;
 }
 
+NodePtr Blueprint::build(Size parentSize) const
+{
+    NodePtr tree = root.build(parentSize);
+    for (const Track& track : timeline->tracks)
+        if (Node* node = tree->findNode(track.node))
+            track.pose(*node, 0);
+    return tree;
+}
+
 Blueprint Blueprint::load(std::string_view path, const PictureLookup& pictures)
 {
     const auto document = JsonDocument::fromResource(path);
@@ -234,7 +243,7 @@ Blueprint Blueprint::load(std::string_view path, const PictureLookup& pictures)
             animation.value.fail("not a range of frames");
         timeline->animations.emplace(animation.key, FrameRange{first, last});
     }
-    return {NodeBlueprint(json["root"], pictures), Timeline(std::move(timeline))};
+    return {NodeBlueprint(json["root"], pictures), std::move(timeline)};
 }
 
 } // namespace moru::host

@@ -59,8 +59,10 @@ struct Timeline::Data {
 
 struct Blueprint {
     NodeBlueprint root;
-    Timeline timeline;
+    std::shared_ptr<const Timeline::Data> timeline;
 
+    /// A new tree in the pose of frame 0, as it may be drawn before its timeline has had a turn.
+    NodePtr build(Size parentSize) const;
     /// Throws DataError.
     static Blueprint load(std::string_view path, const PictureLookup& pictures);
 };

@@ -18,12 +18,12 @@ std::shared_ptr<const Blueprint> blueprintOf(std::string_view path)
 
 NodePtr loadLayout(std::string_view path)
 {
-    return blueprintOf(path)->root.build(Stage::current().getVisibleSize());
+    return blueprintOf(path)->build(Stage::current().getVisibleSize());
 }
 
 Timeline loadTimeline(std::string_view path)
 {
-    return blueprintOf(path)->timeline;
+    return Timeline(blueprintOf(path)->timeline);
 }
 
 } // namespace moru::host

@@ -15,8 +15,8 @@ SkeletonAnimation::SkeletonAnimation(std::string_view skeletonPath, std::string_
                 return Picture::load(atlas.root().get<std::string>(name.as<std::string>()));
             });
         });
-        _bones = blueprint->root.build({});
-        _timeline = blueprint->timeline;
+        _bones = blueprint->build({});
+        _timeline = Timeline(blueprint->timeline);
         addChild(_bones).setScale(_bones->getScaleX() * scale, _bones->getScaleY() * scale);
     } catch (const DataError& error) {
         gLogger::error(error.what());

@@ -32,7 +32,6 @@ public:
             if (Node* node = root.findNode(track.node))
                 _targets.push_back({&track, node->weak_from_this()});
         restartParticles(root);
-        pose(_range.first);
     }
 
     Action::Leftover advance(const Action::Run& /*run*/, double dt) override

@@ -23,8 +23,8 @@ public:
     /// Throws DataError when there is no animation of that name.
     FrameRange getAnimation(std::string_view name) const;
 
-    /// An action for the root of the layout's tree. It shows the first frame and restarts the tree's particles at
-    /// once; without `loop` it ends on the last frame, (last − first) × FRAME_SECONDS later.
+    /// An action for the root of the layout's tree. It begins by restarting the tree's particles; without `loop` it
+    /// ends on the last frame after (last − first) × FRAME_SECONDS.
     Action play(std::string_view name, bool loop = false) const;
 
 private:
