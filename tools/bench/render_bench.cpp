@@ -53,7 +53,7 @@ std::shared_ptr<Scene> makeBusyScene()
     return scene;
 }
 
-/// The time shown is our own: actions, text layout, traversal and batch building. The driver's is a counter.
+/// The time shown is our own: actions, text layout, traversal and batch building. Driver calls are a counter.
 void drawBusyScene(benchmark::State& state)
 {
     Director director;

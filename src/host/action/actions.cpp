@@ -1,5 +1,6 @@
 #include "host/action/actions.h"
 
+#include "host/action/elapsed.h"
 #include "host/node/node.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@
 
 namespace moru::host {
 namespace {
-
-/// Frame times add up with rounding errors; an action must not last a frame longer for that.
-constexpr double TIME_TOLERANCE = 1e-9;
 
 /// Calls `begin(node)` at each start, and the function that this returns with the progress of each frame.
 template <class Begin>
@@ -29,7 +27,7 @@ public:
     Action::Leftover advance(const Action::Run& /*run*/, double dt) override
     {
         _elapsed += dt;
-        if (_elapsed + TIME_TOLERANCE < _seconds) {
+        if (!hasElapsed(_seconds, _elapsed)) {
             (*_apply)(_easing(_elapsed / _seconds));
             return std::nullopt;
         }

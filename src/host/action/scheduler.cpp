@@ -1,15 +1,11 @@
 #include "host/action/scheduler.h"
 
+#include "host/action/elapsed.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace moru::host {
-namespace {
-
-/// Frame times add up with rounding errors; a timer must not fire a frame late for that.
-constexpr double TIME_TOLERANCE = 1e-9;
-
-} // namespace
 
 struct Timer::Entry {
     std::function<void()> callback;
@@ -85,7 +81,7 @@ void Scheduler::advance(Timer::Entry& entry)
     if (entry.paused)
         return;
     entry.elapsed += _dt;
-    while (!entry.stopped && !entry.paused && entry.elapsed + TIME_TOLERANCE >= entry.interval) {
+    while (!entry.stopped && !entry.paused && hasElapsed(entry.interval, entry.elapsed)) {
         entry.elapsed -= entry.interval;
         entry.stopped = !entry.repeats;
         if (_guard)

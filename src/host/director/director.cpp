@@ -1,5 +1,6 @@
 #include "host/director/director.h"
 
+#include "host/action/elapsed.h"
 #include "host/render/assets.h"
 
 #include <cmath>
@@ -43,9 +44,8 @@ Director::~Director()
 void Director::step(double dt)
 {
     if (_fade) {
-        constexpr double TIME_TOLERANCE = 1e-9;
         _fade->elapsed += dt;
-        if (_fade->elapsed + TIME_TOLERANCE >= _fade->seconds)
+        if (hasElapsed(_fade->seconds, _fade->elapsed))
             finishSceneChange();
     }
     if (_nextScene && !_fade)

@@ -31,17 +31,49 @@ Size comfortableSize(Size scene)
     return scene * std::min({1.0, 0.9 * screen.w / scene.width, 0.9 * screen.h / scene.height});
 }
 
-SDL_Window* openWindow(const std::string& title, Size size)
+void chooseVideoDriver(bool offscreen)
 {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        return;
+    }
+    if (isSet("SDL_VIDEODRIVER") || SDL_GetPlatform() != std::string_view("Linux"))
+        return;
+    // Left to choose, SDL would settle for a window that nobody can see.
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+        fail("there is no display (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one)");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+}
+
+/// Video and the graphics driver stay up until the process ends: drivers load slowly, and leak when unloaded.
+void startVideo(bool offscreen)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return;
+    chooseVideoDriver(offscreen);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail(SDL_GetError());
+
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        fail(SDL_GetError());
+}
 
+SDL_Window* openWindow(Size sceneSize, const WindowOptions& options)
+{
+    startVideo(options.offscreen);
+    const Size size = options.size.isEmpty() ? comfortableSize(sceneSize) : options.size;
     SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(SDL_lround(size.width)),
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(SDL_lround(size.width)),
         static_cast<int>(SDL_lround(size.height)), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window)
         fail(SDL_GetError());
@@ -50,39 +82,8 @@ SDL_Window* openWindow(const std::string& title, Size size)
 
 } // namespace
 
-Display::Video::Video(bool offscreen)
-{
-    // Left to choose, SDL would settle for a window that nobody can see.
-    const bool lacksDisplay =
-        SDL_GetPlatform() == std::string_view("Linux") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
-    const bool isChosen = offscreen || isSet("SDL_VIDEODRIVER");
-    if (lacksDisplay && !isChosen)
-        fail("there is no display (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one)");
-
-    if (offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else if (!isChosen && SDL_GetPlatform() == std::string_view("Linux")) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
-    }
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started)
-        fail(SDL_GetError());
-}
-
-Display::Video::~Video()
-{
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Display::Display(Size sceneSize, const WindowOptions& options)
-    : _sceneSize(sceneSize), _video(options.offscreen),
-      _window(openWindow(options.title, options.size.isEmpty() ? comfortableSize(sceneSize) : options.size),
-              SDL_DestroyWindow),
+    : _sceneSize(sceneSize), _window(openWindow(sceneSize, options), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext)
 {
     if (!_context)

@@ -19,16 +19,7 @@ public:
     double frameSeconds() const;
 
 private:
-    /// Keeps the video system up.
-    struct Video {
-        explicit Video(bool offscreen);
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
     Size _sceneSize;
-    Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     bool _waitsForScreen = false;
