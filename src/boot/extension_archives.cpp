@@ -61,15 +61,15 @@ void ExtendZip::report(int percentage) const
         sendDownloadEvent(_context, "dl_zip", percentage, settings().isQQGameFirstRun);
 }
 
-void Expansion::download(ByteProgress progress, Continuation done)
+void Expansion::download(const ByteProgress& progress, Continuation done)
 {
     const auto& info = _context.root.package().exp_info;
     if (!info || _context.root.flag(update_key::HAS_EXPANSION))
         return done();
-    doDownload(*info, std::move(progress), std::move(done));
+    doDownload(*info, progress, std::move(done));
 }
 
-void Expansion::doDownload(const ArchiveInfo& info, ByteProgress progress, Continuation done)
+void Expansion::doDownload(const ArchiveInfo& info, const ByteProgress& progress, Continuation done)
 {
     using namespace update_key;
     UpdateRoot& root = _context.root;

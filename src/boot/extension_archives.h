@@ -29,8 +29,8 @@ class Expansion {
 public:
     explicit Expansion(UpdateContext& context) : _context(context), _http(context), _installer(context) {}
 
-    void download(ByteProgress progress, Continuation done);
-    void doDownload(const ArchiveInfo& info, ByteProgress progress, Continuation done);
+    void download(const ByteProgress& progress, Continuation done);
+    void doDownload(const ArchiveInfo& info, const ByteProgress& progress, Continuation done);
     void getConfig(std::function<void(const JsonView&)> cb);
 
 private:

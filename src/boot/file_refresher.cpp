@@ -39,7 +39,7 @@ UpdateMgr::UpdateMgr(UpdateContext& context)
       })
 {}
 
-void UpdateMgr::check_update_scripts(Continuation cb)
+void UpdateMgr::check_update_scripts(const Continuation& cb)
 {
     if (std::exchange(_is_done, true) || settings().SERVER_CONFIG_URL.empty())
         return cb();

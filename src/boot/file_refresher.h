@@ -33,7 +33,7 @@ public:
     explicit UpdateMgr(UpdateContext& context);
 
     /// Only the first call of a run fetches the list.
-    void check_update_scripts(Continuation cb);
+    void check_update_scripts(const Continuation& cb);
 
 private:
     void download_update_scripts(const JsonView& list, Continuation cb);

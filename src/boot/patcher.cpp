@@ -42,7 +42,7 @@ PatchPlan makePlan(const UpdateRoot& root, const FileTable& progress, bool wasIn
 
 Patcher::Patcher(UpdateContext& context) : _context(context), _http(context), _progress(context.root.folder()) {}
 
-void Patcher::compare(Continuation then)
+void Patcher::compare(const Continuation& then)
 {
     const auto url = update_url_mgr::getRealURL(_context, FILE_TABLE_NAME, _context.config.gVersion);
     const auto onTable = [this, then] {
@@ -70,7 +70,7 @@ void Patcher::adopt(PatchPlan plan)
     _tga_log_i = doneTenths * MILESTONE_STEP;
 }
 
-void Patcher::fetchNext(Continuation then, RequestFailed onError)
+void Patcher::fetchNext(const Continuation& then, RequestFailed onError)
 {
     const FileEntry entry = _plan.pending.front();
     const auto url = update_url_mgr::getRealURL(_context, entry.path, entry.md5);
@@ -84,7 +84,7 @@ void Patcher::fetchNext(Continuation then, RequestFailed onError)
                    onError ? std::move(onError) : _http.errorAlertOn(url));
 }
 
-void Patcher::install(Continuation then)
+void Patcher::install(const Continuation& then)
 {
     // The files reach the disk before the records that vouch for them. Waiting for each as it came would be slow.
     auto flush = [&root = _context.root, files = _plan.finished](const std::stop_token& stop) {

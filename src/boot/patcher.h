@@ -23,14 +23,14 @@ public:
     explicit Patcher(UpdateContext& context);
 
     /// Fetches the server's table and makes the plan. When nothing differs, the server's version is recorded.
-    void compare(Continuation then);
+    void compare(const Continuation& then);
     const PatchPlan& plan() const { return _plan; }
 
     /// Fetches, checks and records the first pending file. Without an error callback, a failure shows its alert.
-    void fetchNext(Continuation then, RequestFailed onError = {});
+    void fetchNext(const Continuation& then, RequestFailed onError = {});
 
     /// With nothing pending: makes the server's table and version the installed ones.
-    void install(Continuation then);
+    void install(const Continuation& then);
 
     /// Makes the next start compare afresh.
     void forgetProgress() const { _progress.clear(); }

@@ -14,7 +14,7 @@ using host::sys_strings;
 
 bool isDevelopmentArea()
 {
-    return settings().DEPLOY_AREA == "dev" || settings().DEPLOY_AREA == "yebdev";
+    return settings().gArea == "dev" || settings().gArea == "yebdev";
 }
 
 bool hasServerVersion(const UpdateContext& context)
@@ -29,7 +29,7 @@ UpdateFlow::UpdateFlow(UpdateContext& context)
     : _context(context), _http(context), _patcher(context), _extendZip(context)
 {}
 
-void UpdateFlow::getServerConfig(Continuation cont)
+void UpdateFlow::getServerConfig(const Continuation& cont)
 {
     _http.getConfigData(update_url_mgr::getConfigURL(_context), [this, cont](const JsonView& json) {
         ServerConfig& config = _context.config = ServerConfig::read(json);
@@ -40,7 +40,7 @@ void UpdateFlow::getServerConfig(Continuation cont)
     });
 }
 
-void UpdateFlow::checkIsMaintenanceAndVersion(Continuation cont)
+void UpdateFlow::checkIsMaintenanceAndVersion(const Continuation& cont)
 {
     getServerConfig([this, cont] {
         if (_context.config.isMaintenance)

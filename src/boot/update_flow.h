@@ -27,10 +27,10 @@ class UpdateFlow {
 public:
     explicit UpdateFlow(UpdateContext& context);
 
-    void getServerConfig(Continuation cont);
+    void getServerConfig(const Continuation& cont);
 
     /// The gate: continues only when the server is open and runs the installed version.
-    void checkIsMaintenanceAndVersion(Continuation cont);
+    void checkIsMaintenanceAndVersion(const Continuation& cont);
 
     /// In the background the flow stops after `onUpdateStart`, and the caller works through the plan of `patcher()`.
     void update(UpdateCallbacks callbacks, bool inBackground = false);

@@ -45,7 +45,7 @@ void UpdateHttp::getConfigData(const std::string& url, std::function<void(const 
 }
 
 void UpdateHttp::download(const std::string& url, const std::filesystem::path& target, std::optional<std::string> md5,
-                          Continuation onSaved, RequestFailed onError)
+                          const Continuation& onSaved, RequestFailed onError)
 {
     if (!onError)
         onError = alertOn(url);

@@ -26,7 +26,7 @@ public:
 
     /// Saves beside the target, and renames into place only what arrived whole and has the MD5, if one is given.
     void download(const std::string& url, const std::filesystem::path& target, std::optional<std::string> md5,
-                  Continuation onSaved, RequestFailed onError = {});
+                  const Continuation& onSaved, RequestFailed onError = {});
 
     /// Shows the alert that tells a bad status from a missing response.
     RequestFailed errorAlertOn(std::string url) const;

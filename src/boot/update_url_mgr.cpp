@@ -68,8 +68,8 @@ std::string_view getPlatform(const UpdateContext& context)
 
 std::string getConfigURL(const UpdateContext& context)
 {
-    return uncached(
-        context, T("%s/%s/%s/config.json", settings().SERVER_CONFIG_URL, settings().DEPLOY_AREA, context.channelId()));
+    return uncached(context,
+                    T("%s/%s/%s/config.json", settings().SERVER_CONFIG_URL, settings().gArea, context.channelId()));
 }
 
 std::string getUpdateInfoURL(const UpdateContext& context)
@@ -100,7 +100,7 @@ std::string getScriptURL(const UpdateContext& context, std::string_view path)
         base.replace(position, CONFIG.size(), "scripts");
     if (settings().IS_HD_VERSION)
         base += "_hd";
-    return uncached(context, T("%s/%s/%s", base, settings().DEPLOY_AREA, escapeUrlPath(path)));
+    return uncached(context, T("%s/%s/%s", base, settings().gArea, escapeUrlPath(path)));
 }
 
 std::string getExtendZipURL(const UpdateContext& context)

@@ -33,7 +33,7 @@ const std::map<std::string_view, Member> members = {
     {"LOGIN_CHANNEL_ID", &Settings::LOGIN_CHANNEL_ID},
     {"gHostid", &Settings::gHostid},
     {"gAuthType", &Settings::gAuthType},
-    {"DEPLOY_AREA", &Settings::DEPLOY_AREA},
+    {"gArea", &Settings::gArea},
     {"gPayServer", &Settings::gPayServer},
     {"TEST_PRICE", &Settings::TEST_PRICE},
     {"SERVER_CONFIG_URL", &Settings::SERVER_CONFIG_URL},

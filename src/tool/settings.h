@@ -45,7 +45,7 @@ struct Settings {
     int gAuthType = 0;
 
     /// The deployment area, such as "dev" or "test".
-    std::string DEPLOY_AREA;
+    std::string gArea;
     /// The tag that payments through a channel carry.
     std::string gPayServer;
     /// Above 0, the price of every order through a channel.

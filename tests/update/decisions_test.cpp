@@ -99,7 +99,7 @@ TEST_F(Decisions, AFolderOfTheOlderLayoutIsFetchedAnew)
 
 TEST_F(Decisions, ADevelopmentAreaComparesItsBranchWhateverTheVersion)
 {
-    settings().DEPLOY_AREA = "dev";
+    settings().gArea = "dev";
     site.files().write("config/dev/internal/config.json",
                        T(R"({"gVersion": "1.0.0", "gBRANCH": "fix", "updateURL": "%s"})", site.url("/patch")));
     restartAndUpdate();

@@ -57,7 +57,7 @@ std::string_view PackageReader::take(std::size_t count)
     if (count > remaining())
         throw PackageError("the package ends too early");
     _position += count;
-    return std::string_view(_bytes).substr(_position - count, count);
+    return std::string_view{_bytes}.substr(_position - count, count);
 }
 
 std::string framePackage(std::string_view package)

@@ -27,7 +27,7 @@ ShopData::ShopData(pto::HandlerRegistry& handlers, ServerStubs& server, const Us
 
 void ShopData::buy(const std::string& productId)
 {
-    const std::string& area = settings().DEPLOY_AREA;
+    const std::string& area = settings().gArea;
     if ((area == "dev" || area == "test") && !storePrice(productId)) {
         _shell.tellMe(T("暂无商品"));
         return;
@@ -112,7 +112,7 @@ bool ShopData::mayPay(const std::string& productId)
         _shell.tellMe(T("错误代码011，请更换设备后再次充值。"));
     else if (settings().gAuthType == PLATFORM_NONE)
         _shell.tellMe(T("充值暂未开放"));
-    else if (settings().DEPLOY_AREA == "ali")
+    else if (settings().gArea == "ali")
         _shell.tellMe(T("此功能测试服未开放，请到正式服体验。"));
     else
         return !kit || kit->mayCharge(productId);

@@ -15,7 +15,7 @@ UpdateSite::UpdateSite()
 
 std::string UpdateSite::clientSettings() const
 {
-    return T(R"({"CLIENT_VERSION": 2, "SERVER_CONFIG_URL": "%s", "DEPLOY_AREA": "live"})", url("/config"));
+    return T(R"({"CLIENT_VERSION": 2, "SERVER_CONFIG_URL": "%s", "gArea": "live"})", url("/config"));
 }
 
 void UpdateSite::announce(const std::string& version, const std::string& more) const
