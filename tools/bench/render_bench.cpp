@@ -31,7 +31,7 @@ std::vector<std::string> moruPictures()
 /// Labels stand between the sprites in drawing order, which is the hard case for batching.
 std::shared_ptr<Scene> makeBusyScene()
 {
-    const auto scene = make<Scene>();
+    auto scene = make<Scene>();
     const auto pictures = moruPictures();
     std::mt19937 random(1);
     const auto anywhere = [&] { return Vec2{random() % 1080, random() % 1920}; };
