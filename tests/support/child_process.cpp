@@ -1,0 +1,74 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <system_error>
+
+namespace moru::test {
+
+ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words{program.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv(words.size() + 1, nullptr);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        argv[i] = words[i].data();
+
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
+    _pid = fork();
+    if (_pid < 0)
+        throw std::system_error(errno, std::generic_category(), "fork");
+    if (_pid == 0) {
+        // For a test that crashes, and so runs no destructor.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    _output = ends[0];
+}
+
+ChildProcess::~ChildProcess()
+{
+    stop(SIGKILL);
+    close(_output);
+}
+
+std::optional<std::string> ChildProcess::readLine()
+{
+    constexpr int PATIENCE_MS = 60'000;
+    std::string line;
+    pollfd output{.fd = _output, .events = POLLIN};
+    for (char byte = 0; poll(&output, 1, PATIENCE_MS) > 0 && read(_output, &byte, 1) == 1; line += byte)
+        if (byte == '\n')
+            return line;
+    return std::nullopt;
+}
+
+int ChildProcess::stop(int signal)
+{
+    if (!_exitCode)
+        kill(_pid, signal);
+    return wait();
+}
+
+int ChildProcess::wait()
+{
+    if (!_exitCode) {
+        int status = 0;
+        waitpid(_pid, &status, 0);
+        _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return *_exitCode;
+}
+
+} // namespace moru::test

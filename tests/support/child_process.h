@@ -1,0 +1,35 @@
+/// A program that runs beside a test and never outlives it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace moru::test {
+
+class ChildProcess {
+public:
+    /// Its standard error is the test's own.
+    ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    /// The next line of its standard output, without the newline. Nothing once that has ended or stayed silent for a
+    /// minute.
+    std::optional<std::string> readLine();
+
+    /// Sends the signal and waits for the end. Gives the exit code, or 128 plus the signal that ended it.
+    int stop(int signal);
+    int wait();
+
+private:
+    pid_t _pid = 0;
+    int _output = -1;
+    std::optional<int> _exitCode;
+};
+
+} // namespace moru::test
