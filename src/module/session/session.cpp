@@ -1,6 +1,7 @@
 #include "module/session/session.h"
 
 #include "host/platform.h"
+#include "module/debug/simulate_server.h"
 #include "module/login/login.h"
 #include "module/network/http_singleton.h"
 #include "module/network/rpc.h"
@@ -72,6 +73,7 @@ struct Session::Members {
     ShopData shop{handlers, server, user, shell, platform.device(), scheduler};
 
     Login login{gameConnection, rpc, server, loginData, platform.device(), scheduler, shell};
+    SimulateServer simulateServer{handlers, scheduler};
 };
 
 namespace {
@@ -138,6 +140,7 @@ NoticeData& notice_data() { return members().notices; }
 PageShopData& page_shop_data() { return members().pageShop; }
 ShopData& shop_data() { return members().shop; }
 Login& login() { return members().login; }
+SimulateServer& gServer() { return members().simulateServer; }
 // clang-format on
 
 } // namespace moru

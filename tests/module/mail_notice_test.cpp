@@ -1,0 +1,118 @@
+#include "module/pto_data/email_data.h"
+#include "module/pto_data/notice_data.h"
+#include "module/session_test.h"
+
+#include <ctime>
+
+namespace moru::test {
+namespace {
+
+using namespace pto;
+using Mailbox = SessionTest;
+
+struct Notices : SessionTest {
+    static void enterMainScene() { gEventMgr.trigEvent(gEventConst::EV_ENTER_MAIN_SCENE); }
+
+    void setDate(int month, int day)
+    {
+        std::tm noon{.tm_hour = 12, .tm_mday = day, .tm_mon = month - 1, .tm_year = 125};
+        device.nowMs = std::mktime(&noon) * 1000;
+    }
+};
+
+TEST_F(Mailbox, ListsUntakenMailsFirstAndNewOnesAtTheFront)
+{
+    const auto keys = [] { return each(email_data().getEmailListData(), &Mail::glbkey); };
+    peer.push(rpc_client_mail_list{{{.glbkey = "a", .isPicked = 1}, {.glbkey = "b"}, {.glbkey = "c"}}});
+    peer.push(rpc_client_mail_add{{.glbkey = "d"}});
+    EXPECT_THAT(keys(), ElementsAre("d", "b", "c", "a"));
+
+    email_data().markPicked("d");
+    peer.push(rpc_client_mail_del{"b"});
+    peer.push(rpc_client_mail_del{"unknown"});
+    EXPECT_THAT(keys(), ElementsAre("c", "d", "a"));
+}
+
+TEST_F(Mailbox, ATemplateReferenceShowsSomethingHarmlessWhateverItHolds)
+{
+    const std::string days = *loadCfg<cfg_message_id>().at(61).message;
+    const std::string won = *loadCfg<cfg_message_id>().at(133).message;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"plain %s", "plain %s"},
+        {"[]", "[]"},
+        {R"({"id":61})", R"({"id":61})"},
+        {"[61]", days},
+        {"[61,3]", T(days, 3)},
+        {R"([61,"%n",4,5])", T(days, "%n")},
+        {R"x([133,"xxT(a)yyT(b)zz"])x", T(won, "b")},
+        {R"x([133,"T(open"])x", T(won, "T(open")},
+        {"[133,null]", T(won, "")},
+        {"[115,1]", "invalid msgId"},
+        {R"(["61"])", "invalid msgId"},
+        {"[99999]", "invalid msgId"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(EmailData::unpackFMTMsgId(text), shown) << text;
+    EXPECT_TRUE(logged("msgId not exists. id:99999"));
+}
+
+TEST_F(Mailbox, AMalformedAttachmentCountsAsNone)
+{
+    EXPECT_EQ(EmailData::getAttachments({.reward = R"({"gold":100,"QX0003":2})"}),
+              (ItemList{{"QX0003", 2}, {"gold", 100}}));
+    for (const char* reward : {"", "gold", "[1]", R"({"gold":"many"})", R"({"gold":1e30})"})
+        EXPECT_THAT(EmailData::getAttachments({.reward = reward}), IsEmpty()) << reward;
+}
+
+TEST_F(Notices, EachEntryIntoTheMainSceneShowsOne)
+{
+    EXPECT_EQ(notice_data().getNoticeType(), std::nullopt);
+    peer.push(rpc_client_common_ads{{{1}, {2}}});
+    peer.push(rpc_client_gonggao_board{{{"a", "", "1.1"}, {"b", "", "1.2"}}});
+    EXPECT_EQ(notice_data().getNoticeType(), 2);
+
+    enterMainScene();
+    EXPECT_THAT(ui.notices, ElementsAre("advert 1"));
+    for (int entry = 0; entry < 3; ++entry)
+        enterMainScene();
+    EXPECT_THAT(ui.notices, ElementsAre("advert 1", "advert 2", "update notes"));
+    EXPECT_FALSE(gEventMgr.hasRegEvent(gEventConst::EV_ENTER_MAIN_SCENE));
+}
+
+TEST_F(Notices, TheTickedBoxSkipsAdvertsButNotUnseenUpdateNotes)
+{
+    platform.keyValues().setString("call_board_version", "1.1");
+    notice_data().setNoShowTicked(1, true);
+    peer.push(rpc_client_gonggao_board{{{"a", "", "1.1"}, {"b", "", ""}}});
+    peer.push(rpc_client_common_ads{{{1}, {2}}});
+    enterMainScene();
+    EXPECT_THAT(ui.notices, IsEmpty());
+
+    peer.push(rpc_client_common_ads{{{2}}});
+    peer.push(rpc_client_gonggao_board{{{"c", "", "1.2"}}});
+    enterMainScene();
+    EXPECT_THAT(ui.notices, ElementsAre("update notes"));
+}
+
+TEST_F(Notices, ATickedTypeReturnsOnlyAfterAWeekOfTheSameMonth)
+{
+    setDate(3, 3);
+    notice_data().setNoShowTicked(1, true);
+    EXPECT_EQ(platform.keyValues().getString("ads_1_1001"), "250303");
+    EXPECT_TRUE(platform.keyValues().getBool("ads_notice_checkbox_1001"));
+    for (const auto& [month, day, isShown] : {std::tuple{3, 10, false}, {3, 11, true}, {4, 20, false}}) {
+        setDate(month, day);
+        EXPECT_EQ(notice_data().isShowNoticeType(1), isShown) << month << '/' << day;
+    }
+
+    // Skipping a type that may not be shown ticks the box again.
+    notice_data().setNoShowTicked(2, false);
+    peer.push(rpc_client_common_ads{{{1}, {2}}});
+    enterMainScene();
+    EXPECT_THAT(ui.notices, IsEmpty());
+    EXPECT_TRUE(notice_data().isNoShowTicked());
+}
+
+} // namespace
+} // namespace moru::test
