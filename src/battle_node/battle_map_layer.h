@@ -10,9 +10,10 @@ namespace moru {
 
 class Arena;
 class BattleManager;
+class BattleNodePool;
 class DamageFlyNumManager;
 class EffectQueueManager;
-struct FieldShare;
+struct ArenaParents;
 
 /// The field of a duel. The scene gives each side its arena with the manager's `setArena`, passes the listener's two
 /// kinds of record on, and calls the manager's `cleanUp` when it leaves. The field only ever reads the match.
@@ -29,24 +30,22 @@ public:
     void addEffect(const EffectQueueRecord& record);
 
     /// Each side's monsters gather into its boss, which then goes to the start of the road and reports "bossReady".
-    /// Only nodes move. Without a boss on the road it does nothing.
+    /// Only nodes move. It does nothing unless the match is waiting for its boss stage.
     void doBossBornEffect();
 
 protected:
-    /// Makes the container of a side, and the art under it.
-    virtual std::unique_ptr<Arena> createArena(int side);
+    virtual std::unique_ptr<Arena> createArena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf) const;
     virtual std::string_view getBoardLayout() const { return "node_arena.csb"; }
 
     void initUI() override;
     /// Releases the pools and stops the queues, when the layer leaves the scene.
     void cleanUp() override;
 
-    const BattleManager& _battle;
-    const std::unique_ptr<FieldShare> _share;
-
 private:
-    void doBossBornEffect(int side);
+    std::unique_ptr<Arena> addSide(const ArenaParents& parents, bool isSelf);
 
+    const BattleManager& _battle;
+    std::unique_ptr<BattleNodePool> _pool;
     std::unique_ptr<Arena> _selfArena;
     std::unique_ptr<Arena> _opponentArena;
     std::unique_ptr<DamageFlyNumManager> _damageQueue;
@@ -59,7 +58,7 @@ public:
     using BattleMapLayer::BattleMapLayer;
 
 private:
-    std::unique_ptr<Arena> createArena(int side) override;
+    std::unique_ptr<Arena> createArena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf) const override;
     std::string_view getBoardLayout() const override { return "node_co_arena.csb"; }
 };
 

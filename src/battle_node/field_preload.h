@@ -5,7 +5,7 @@ namespace moru {
 
 struct BattleInfo;
 
-/// For the wait scene: the pictures, effects, particles and digits of the field, and the moru of both decks.
+/// For the wait scene: the pictures, effects and particles of the field, and the moru of both decks.
 void preloadBattleField(const BattleInfo& info);
 
 } // namespace moru

@@ -63,7 +63,7 @@ FrameStats Renderer::render(const Viewport& viewport, const std::function<void(C
     _clips = {viewport.area()};
     _textures.beginFrame();
     for (const Picture& picture : Assets::current().takePreloads())
-        _textures.picture(picture, _sceneToPixels.magnification());
+        _textures.preload(picture, _sceneToPixels.magnification());
     paintScene(*this);
 
     const auto built = Clock::now();

@@ -52,7 +52,7 @@ void TextureCache::beginFrame()
 void TextureCache::sweep()
 {
     for (Entry& entry : _pictures) {
-        if (_frame - entry.lastUploaded > FRAMES_TO_KEEP_DECODED)
+        if (!entry.staysDecoded && _frame - entry.lastUploaded > FRAMES_TO_KEEP_DECODED)
             entry.decoded = {};
         for (Level& level : entry.levels)
             if (level.texture && _frame - entry.lastDrawn > FRAMES_TO_KEEP_LARGE)
@@ -75,6 +75,13 @@ const Region& TextureCache::picture(const Picture& picture, double scale)
     if (!entry.levels[level].region && !entry.isDamaged)
         upload(picture, entry, level);
     return entry.levels[level].region;
+}
+
+void TextureCache::preload(const Picture& picture, double scale)
+{
+    this->picture(picture, scale);
+    Entry& entry = _pictures[picture.index()];
+    entry.staysDecoded = belongsInAtlas(entry.decoded);
 }
 
 void TextureCache::upload(const Picture& picture, Entry& entry, int level)

@@ -26,6 +26,8 @@ public:
     /// here gives the look of mipmaps at the price of plain bilinear filtering, which matters without a graphics card.
     /// The region's `pixel` is that of the unreduced picture.
     const Region& picture(const Picture& picture, double scale);
+    /// Uploads the picture now and keeps the pixels of a small one, so that no other scale reads its file again.
+    void preload(const Picture& picture, double scale);
     const Glyph& glyph(Font& font, unsigned index, double pixelSize, double outline);
     /// A white spot, for plain rectangles.
     const Region& white();
@@ -43,6 +45,7 @@ private:
         std::array<Level, LEVELS> levels;
         /// Kept for a short while, because something that grows or shrinks soon needs its other levels.
         Image decoded;
+        bool staysDecoded = false;
         bool isDamaged = false;
         long lastDrawn = 0;
         long lastUploaded = 0;

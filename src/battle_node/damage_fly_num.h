@@ -1,0 +1,26 @@
+/// A number that rises from a hit monster.
+#pragma once
+
+#include "battle_node/battle_node.h"
+#include "host/node/label.h"
+
+namespace moru {
+
+/// Goes back to its pool by itself, a second after it was added.
+class DamageFlyNum final : public BattleNode {
+public:
+    static constexpr std::string_view NODE_TYPE = "damageFlyNum";
+
+    DamageFlyNum();
+
+    void setObj(const HitInfo& hit);
+
+private:
+    /// In place of actions, which would have to be built anew for each of hundreds of numbers a second.
+    void onUpdate(double dt) override;
+
+    host::Label& _label;
+    double _age = 0;
+};
+
+} // namespace moru
