@@ -19,11 +19,11 @@ host::Size visibleSizeFor(host::Size frame)
 
 CommandLine parseCommandLine(int argc, const char* const* argv)
 {
-    std::string settingsFile;
+    std::vector<std::string> settingsFiles;
     std::string dataDir = host::defaultWritablePath();
 
     CLI::App app("Moru, a tower-defence game for two.");
-    app.add_option("--settings", settingsFile, "JSON file of build flags, addresses, key files and host values")
+    app.add_option("--settings", settingsFiles, "JSON file of build flags, addresses, key files and host values; a later one overrides")
         ->type_name("FILE");
     app.add_option("--data-dir", dataDir, "Folder for stored choices and updates")
         ->type_name("DIR")
@@ -34,8 +34,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         return {.exitCode = app.exit(error)};
     }
 
-    if (!settingsFile.empty())
-        settings().read(JsonDocument::fromFile(settingsFile).root());
+    for (const std::string& file : settingsFiles)
+        settings().read(JsonDocument::fromFile(file).root());
     return {.dataDir = dataDir};
 }
 

@@ -19,7 +19,7 @@ struct CommandLine {
     std::optional<int> exitCode;
 };
 
-/// Also applies the settings file that it names, which throws DataError when that is malformed.
+/// Also applies the settings files that it names; a malformed one throws DataError.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
 } // namespace moru::config

@@ -1,0 +1,30 @@
+#include "tour/tour.h"
+
+#include "tool/resources.h"
+
+#include <gmock/gmock.h>
+
+namespace moru::test {
+
+Client& Tour::start(const std::vector<std::string>& serverOptions)
+{
+    settings().DEBUG = 1;
+    return _online.emplace(serverOptions, GameOptions{.frame = {9, GetParam()}}).client;
+}
+
+void Tour::shot(const std::string& name)
+{
+    const auto screens = resources::packagedRoot().parent_path().parent_path() / "screens";
+    _online->client.screenshot(screens / T("9x%d", GetParam()) / (name + ".png"));
+}
+
+void Tour::TearDown()
+{
+    for (const std::string& line : _log.lines())
+        EXPECT_THAT(line, testing::Not(testing::ContainsRegex("(missing|damaged) (picture|font|resource)|No prefab")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::Values(16, 20),
+                         [](const auto& shape) { return T("9x%d", shape.param); });
+
+} // namespace moru::test
