@@ -23,7 +23,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     std::string dataDir = host::defaultWritablePath();
 
     CLI::App app("Moru, a tower-defence game for two.");
-    app.add_option("--settings", settingsFiles, "JSON file of build flags, addresses, key files and host values; a later one overrides")
+    app.add_option("--settings", settingsFiles,
+                   "JSON file of build flags, addresses, key files and host values; a later one overrides")
         ->type_name("FILE");
     app.add_option("--data-dir", dataDir, "Folder for stored choices and updates")
         ->type_name("DIR")
