@@ -17,7 +17,7 @@ public:
 
     /// The side of the object's board; 0 for a deck template.
     int getSideIndex() const { return _sideIndex; }
-    Point getPos() const { return _pos; }
+    const Point& getPos() const { return _pos; }
     bool isLocked() const { return _locked; }
 
     /// The board that owns the object.

@@ -42,7 +42,7 @@ void BulletObj::updatePerFrame()
         hit();
 }
 
-bool BulletObj::flyTowards(Point point, double speed)
+bool BulletObj::flyTowards(const Point& point, double speed)
 {
     const Point pos = getPos();
     const double dx = point.x - pos.x;

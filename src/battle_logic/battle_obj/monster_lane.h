@@ -91,11 +91,6 @@ class MonsterMarks {
 public:
     MonsterMarks() { _marks.reserve(RESERVED); }
 
-    bool contains(const MonsterObj& monster) const
-    {
-        return std::ranges::any_of(_marks, [&](const Mark& mark) { return mark.monster.get() == &monster; });
-    }
-
     /// Returns how often the monster has now been marked.
     int mark(MonsterObj& monster);
 

@@ -9,6 +9,9 @@
 namespace moru {
 namespace {
 
+/// Enough for a full board at its fastest, so that firing a pooled bullet allocates nothing.
+constexpr std::size_t RESERVED_BULLETS = 1024;
+
 using CellSet = std::bitset<MAX_MORU_NUM>;
 
 /// Adds the resonance moru connected with that cell to the group.
@@ -33,6 +36,7 @@ PlayerObj::PlayerObj(BattleContext& battle, int side)
     : _battle(battle), _record(battle.getInfo().playerInfoList[toIndex(side)]), _sideIndex(side), _sp(_record.cfg.sp),
       _hp(_record.cfg.hp), _buyCost(_record.cfg.cost), _emptyGridList(MAX_MORU_NUM)
 {
+    _bulletList.reserve(RESERVED_BULLETS);
     std::iota(_emptyGridList.begin(), _emptyGridList.end(), 1);
     std::ranges::transform(_record.balls, _moruTemplate.begin(), [this](const PlayerBattleInfo::Ball& ball) {
         return _battle.createMoru(*this, 0, {.qxType = ball.qxType, .level = ball.lv});

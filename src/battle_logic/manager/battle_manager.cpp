@@ -29,6 +29,14 @@ int countFramesToRun(Lateness lateness, int keyFrameInterval)
     return (lateness.late - 1) * keyFrameInterval;
 }
 
+void warnAbout(const BattleCommand& command)
+{
+    if (gLogger::isEnabled(gLogger::DEBUG))
+        gLogger::commandwarnning(T("sideIndex=%d action=%d index=%d fromPosIndex=%d toPosIndex=%d", command.sideIndex,
+                                   static_cast<int>(command.action), command.index, command.fromPosIndex,
+                                   command.toPosIndex));
+}
+
 /// A broken table is to stop the match before it starts, not at its first boss.
 void loadMonsterTables()
 {
@@ -161,9 +169,7 @@ void BattleManager::executeCommands(const CommandList& commands)
         if (command.isNothing())
             return;
         if (!isSide(command.sideIndex)) {
-            gLogger::commandwarnning(T("sideIndex=%d action=%d index=%d fromPosIndex=%d toPosIndex=%d",
-                                       command.sideIndex, static_cast<int>(command.action), command.index,
-                                       command.fromPosIndex, command.toPosIndex));
+            warnAbout(command);
             return;
         }
         // A command that the board refuses has no effect, on both peers alike.
