@@ -139,5 +139,26 @@ TEST_F(LayoutTest, MissingParticlesAndSkeletonsAreOnlyLogged)
     EXPECT_THAT(log.lines(), testing::ElementsAre(HasSubstr("particle/none.plist"), HasSubstr("emoji/0/0.atlas")));
 }
 
+TEST_F(LayoutTest, EveryShippedLayoutParticleAndSkeletonLoadsWithAllItsPictures)
+{
+    test::LogCapture log;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources::packagedRoot())) {
+        auto path = entry.path().lexically_relative(resources::packagedRoot());
+        const std::string name = path.string();
+        if (path.extension() == ".csb")
+            loadLayout(name);
+        else if (path.extension() == ".plist")
+            make<ParticleSystem>(name);
+        else if (path.extension() == ".atlas")
+            make<SkeletonAnimation>(path.replace_extension(".json").string(), name);
+        else
+            continue;
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace moru::host
