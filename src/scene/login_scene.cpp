@@ -19,6 +19,7 @@ void LoginScene::initLayer()
 
     _account.setName("editAccount");
     _account.setPosition(screen.cp);
+    _account.setFontColor(gColor::BLACK);
     _account.setPlaceholder(T("请输入账号"));
     _account.setOnReturn([this] { tryLogin(); });
 
