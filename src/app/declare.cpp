@@ -1,6 +1,7 @@
 #include "app/declare.h"
 
 #include "ui/base/base_scene.h"
+#include "ui/battle_scene/battle_prefabs.h"
 #include "ui/debug/debug_pop_layer.h"
 #include "ui/prefab/prefab_common_ball.h"
 
@@ -9,6 +10,9 @@ namespace moru {
 void declare()
 {
     gUITool::registerPrefab<PrefabCommonBall>();
+    gUITool::registerPrefab<UpgradeMoru>();
+    gUITool::registerPrefab<OpponentMoruInfo>();
+    gUITool::registerPrefab<PlayerSimpleInfo>();
 
     BaseScene::setConsoleOpener(&DebugPopLayer::open);
 }

@@ -169,6 +169,8 @@ public:
     virtual void onBossOver() {}
     /// BATTLE_TRY_OVER, once a match.
     virtual void onTryOver(int /*losingSide*/) {}
+    /// A logic frame has run to its end.
+    virtual void onFrameEnd() {}
 
     /// The two display queues. Nodes reach them through the battle manager of their object.
     virtual void addDamage(const DamageFlyNumRecord& /*record*/) {}

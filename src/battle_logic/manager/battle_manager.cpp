@@ -153,6 +153,7 @@ void BattleManager::run()
     if (const CommandList* commands = _keyFrames.getKeyFrameCommands(getFrameCount(), getSettings().keyFrameInterval))
         executeCommands(*commands);
     update();
+    getListener().onFrameEnd();
 }
 
 void BattleManager::checkMonsterMgr()

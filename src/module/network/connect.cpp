@@ -64,8 +64,7 @@ void Connection::poll()
     closeRetiredSockets();
     if (_socket)
         _socket->dispatch();
-    if (_isParsing)
-        _rpc.rpc_parse();
+    _rpc.rpc_parse([this] { return _isParsing; });
 }
 
 void Connection::createSocket()

@@ -37,6 +37,7 @@ public:
     Subscription onError(std::function<void()> listener) { return _failed.connect(std::move(listener)); }
 
     void startRpcParseScheduler() { _isParsing = true; }
+    /// Called by a handler, it holds back the very next message.
     void stopRpcParseScheduler() { _isParsing = false; }
     void flushParse();
 

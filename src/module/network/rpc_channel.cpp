@@ -59,10 +59,10 @@ void RpcChannel::rpc_call(int id, const pto::Args& args)
     }
 }
 
-void RpcChannel::rpc_parse()
+void RpcChannel::rpc_parse(const std::function<bool()>& isWanted)
 {
     // A handler may close the connection, which empties the slot.
-    while (_socket && _socket->getNextPackage() > 0) {
+    while (isWanted() && _socket && _socket->getNextPackage() > 0) {
         pto::Call call;
         try {
             call = pto::unpack(_schema, _socket->currentPackage());

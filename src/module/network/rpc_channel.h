@@ -30,7 +30,8 @@ public:
     }
 
     /// Handles the packages that are waiting. One that cannot be decoded is logged and dropped, and ends the pass.
-    void rpc_parse();
+    /// So does `isWanted`, which is asked before each package.
+    void rpc_parse(const std::function<bool()>& isWanted = [] { return true; });
 
 protected:
     /// How a channel calls itself and its two directions in the log.

@@ -1,0 +1,19 @@
+/// The way out of a match, which the wait scene and the battle scenes share.
+#pragma once
+
+#include "ui/base/base_scene.h"
+
+namespace moru {
+
+/// The fade into and out of a match.
+inline constexpr double BATTLE_FADE_SECONDS = 0.5;
+
+/// Closes them at once. Only one dialog shows at a time, so an open one would swallow the message that leads out.
+void closePopUps(const BaseScene& scene);
+
+/// A message whose OK button is the only way on.
+void showFinalMessage(std::string_view text, Callback onOK);
+
+void goMainScene();
+
+} // namespace moru

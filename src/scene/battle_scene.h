@@ -1,0 +1,124 @@
+/// The screens of a match. They own it, run its logic tick, and answer each of its phases with the matching change of
+/// tick, touch and picture.
+#pragma once
+
+#include "battle_logic/battle_view.h"
+#include "host/action/scheduler.h"
+#include "ui/base/base_scene.h"
+
+namespace moru {
+
+class BattleManager;
+class BattleMapLayer;
+class BattleUILayer;
+
+/// What duels and co-operative matches share. It plays the match that `battle_data` describes, and releases that when
+/// it leaves.
+class BaseBattleScene : public BaseScene, private BattleListener {
+public:
+    ~BaseBattleScene() override;
+
+    const BattleManager& getBattleMgr() const { return *_battleMgr; }
+    /// The listener runs after every logic frame, however many one tick runs: the place to compare two peers.
+    Subscription onLogicFrame(std::function<void()> listener) { return _frameEnded.connect(std::move(listener)); }
+
+protected:
+    BaseBattleScene();
+
+    virtual BattleMapLayer& createMapLayer() = 0;
+    virtual void createUILayer() = 0;
+    /// Runs when the scene has faded in and the first round has been set up.
+    virtual void startBattle() = 0;
+
+    void initLayer() override;
+    void regEvent() override;
+
+    /// Like `listen`, but deaf once the match has ended, so that a stray phase cannot cover or freeze the result.
+    template <class... Args, class Listener>
+    void listenWhilePlaying(Event<Args...> event, Listener listener)
+    {
+        listen(event, [this, listener](Args... args) {
+            if (_ending)
+                return;
+            if constexpr (std::is_invocable_v<Listener, Args...>)
+                listener(args...);
+            else
+                listener();
+        });
+    }
+
+    /// Switches the logic tick, of which there is never more than one.
+    void swicthBattleStatus(bool on);
+
+    host::Node& background() const { return *_background; }
+    BattleMapLayer& mapLayer() const { return *_mapLayer; }
+    BattleManager& battleMgr() { return *_battleMgr; }
+
+private:
+    enum class Ending { Result, OpponentConceded, ConnectionLost };
+
+    void onEnter() override;
+    void onEnterTransitionFinish() override;
+    void onExitTransitionStart() override;
+    void onExit() override;
+
+    void onRoundBegin();
+    void onTryBattleOver(int losingSide);
+    void onBattleOver();
+    void endWith(Ending ending);
+    void showEnding(Ending ending);
+    void showResultLayer() const;
+
+    // The match speaks in the middle of a frame; the panels and the scene itself hear it as events.
+    void onHpChange(int side) override;
+    void onSpChange(int side) override;
+    void onUpgradeMoru(int side) override;
+    void onSecondHeartbeat(int frame, std::optional<int> roundEndFrame) override;
+    void onEnterBossStage() override;
+    void onBossOver() override;
+    void onTryOver(int losingSide) override;
+    void onFrameEnd() override { _frameEnded.emit(); }
+    void addDamage(const DamageFlyNumRecord& record) override;
+    void addEffect(const EffectQueueRecord& record) override;
+
+    const std::unique_ptr<BattleManager> _battleMgr;
+    host::Node* _background = nullptr;
+    BattleMapLayer* _mapLayer = nullptr;
+    host::Timer _tick;
+    Signal<> _frameEnded;
+    /// Held from construction, since the connection can break before the scene enters.
+    Subscription _onConnectionError;
+    std::optional<Ending> _ending;
+    bool _hasFadedIn = false;
+};
+
+/// A duel or an arena match: timed rounds, each opened by the roulette and closed by a boss stage.
+class BattleScene final : public BaseBattleScene {
+private:
+    BattleMapLayer& createMapLayer() override;
+    void createUILayer() override;
+    void initTipLayer() override;
+    void regEvent() override;
+    void startBattle() override;
+
+    void onBattlePause();
+    void onBattleResume();
+    void onMonsterCleaned();
+    void onRoundOver();
+    void onSelfHurt();
+
+    BattleUILayer* _uiLayer = nullptr;
+    host::Node* _tipColorLayer = nullptr;
+};
+
+/// A co-operative match, whose waves follow each other without a pause.
+class CoBattleScene final : public BaseBattleScene {
+private:
+    BattleMapLayer& createMapLayer() override;
+    void createUILayer() override;
+    void initLayer() override;
+    void regEvent() override;
+    void startBattle() override;
+};
+
+} // namespace moru
