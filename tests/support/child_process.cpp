@@ -8,9 +8,26 @@
 
 #include <array>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 namespace moru::test {
+namespace {
+
+/// Returns 0 in the child.
+pid_t forkChild()
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::system_error(errno, std::generic_category(), "fork");
+    // For a test that crashes, and so runs no destructor.
+    if (pid == 0)
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+    return pid;
+}
+
+} // namespace
 
 ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments)
 {
@@ -23,12 +40,8 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vect
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
-    _pid = fork();
-    if (_pid < 0)
-        throw std::system_error(errno, std::generic_category(), "fork");
+    _pid = forkChild();
     if (_pid == 0) {
-        // For a test that crashes, and so runs no destructor.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDOUT_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
@@ -37,10 +50,21 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vect
     _output = ends[0];
 }
 
+ChildProcess::ChildProcess(const std::function<int()>& main)
+{
+    // Or the child would print what is still buffered a second time.
+    std::fflush(nullptr);
+    _pid = forkChild();
+    // An exception must not unwind into the child's copy of the test, and a plain exit lets the leak check run.
+    if (_pid == 0)
+        [&]() noexcept { std::exit(main()); }();
+}
+
 ChildProcess::~ChildProcess()
 {
     stop(SIGKILL);
-    close(_output);
+    if (_output >= 0)
+        close(_output);
 }
 
 std::optional<std::string> ChildProcess::readLine()

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ class ChildProcess {
 public:
     /// Its standard error is the test's own.
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+    /// A copy of the test's own process that runs `main` and exits with its result. It shares both output streams.
+    explicit ChildProcess(const std::function<int()>& main);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

@@ -2,10 +2,9 @@
 
 #include "host/action/actions.h"
 #include "host/layout/layout.h"
-#include "host/layout/timeline.h"
 #include "module/pto_data/battle_data.h"
+#include "tool/language.h"
 #include "ui/battle_scene/battle_prefabs.h"
-#include "ui/prefab/prefab_ball_small_item.h"
 
 namespace moru {
 namespace {
@@ -25,9 +24,9 @@ void addPlayerPanel(host::Node& place, const std::string& csbPath, const PlayerB
     panel.get<host::Label>("textnumHonorScore").setString(std::to_string(player.baseInfo.honor));
     showPlayerLevel(panel, player.baseInfo.grade);
 
-    const auto balls = panel.prefabs<BallSmallItem>("ball");
+    const auto balls = panel.prefabs<PrefabCommonBall>("ball");
     for (std::size_t slot = 0; slot < std::min(balls.size(), player.balls.size()); ++slot)
-        balls[slot]->setData(player.balls[slot].qxType, player.balls[slot].lv);
+        balls[slot]->setData(player.balls[slot].qxType);
 }
 
 std::string duelPanel(bool hasWon)
@@ -52,7 +51,8 @@ void BattlePvpResultPopLayer::initView()
     if (!isSelfWin)
         return;
 
-    _detail = &widget("rootPanel").addChild(gUITool::createNodeByCsb("csb/view_node/view_pvp_battle_result_detail.csb"));
+    _detail =
+        &widget("rootPanel").addChild(gUITool::createNodeByCsb("csb/view_node/view_pvp_battle_result_detail.csb"));
     _detail->setVisible(false);
     _detail->setPosition(_nodeSelf.getPosition());
 }

@@ -1,9 +1,9 @@
 #include "ui/battle_scene/random_boss_pop_layer.h"
 
 #include "data/cfg_monster.h"
-#include "host/layout/timeline.h"
 #include "host/layout/layout.h"
 #include "module/pto_data/battle_data.h"
+#include "tool/language.h"
 
 #include <array>
 #include <cmath>
