@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "app/declare.h"
+#include "boot/boot_scene.h"
 #include "scene/login_scene.h"
 #include "tool/json_view.h"
 #include "tool/logger.h"
@@ -45,7 +46,15 @@ Game::Game(GameOptions options)
     _director.setHooks({.enterBackground = [this] { enterBackground(); },
                         .enterForeground = [this] { enterForeground(); },
                         .becomeActive = [this] { becomeActive(); }});
-    resources::addSearchPath(_platform.getWritablePath() / "update_root");
+    if (settings().CLIENT_VERSION == 1) {
+        usePatchedFiles();
+    } else {
+        UpdateShell shell{.quit = [this] { _director.quit(); },
+                          .exitGame = [this] { exit(); },
+                          .clientIP = [this] { return clientIp(); }};
+        _boot = std::make_unique<Boot>(_platform, _director.scheduler(), PackageInfo::load(resources::packagedRoot()),
+                                       std::move(shell));
+    }
     declare();
     requestClientInfo();
     gIsClientVersion = true;
@@ -67,9 +76,31 @@ void Game::requestClientInfo()
         });
 }
 
+void Game::usePatchedFiles()
+{
+    resources::addSearchPath(UpdateRoot::under(_platform.getWritablePath()));
+    _director.purgeCaches();
+}
+
+void Game::whenCurrent(const std::function<void()>& then)
+{
+    if (_boot)
+        _boot->flow.checkIsMaintenanceAndVersion(then);
+    else
+        then();
+}
+
 void Game::startup()
 {
-    enterLoginScene();
+    if (!_boot)
+        return enterLoginScene();
+    // The boot scene runs from the package alone, so that no bad or half-installed patch can keep the next one out.
+    _director.replaceScene(host::make<BootScene>(*_boot, [this] {
+        whenCurrent([this] {
+            usePatchedFiles();
+            enterLoginScene();
+        });
+    }));
 }
 
 void Game::step(double dt)
@@ -92,11 +123,13 @@ void Game::enterLoginScene()
 
 void Game::reEnterGame(bool toLogin)
 {
-    gEventMgr.trigEvent(gEventConst::EV_REENTER_GAME);
-    if (toLogin) {
-        connect_game().disconnect();
-        enterLoginScene();
-    }
+    whenCurrent([this, toLogin] {
+        gEventMgr.trigEvent(gEventConst::EV_REENTER_GAME);
+        if (toLogin) {
+            connect_game().disconnect();
+            enterLoginScene();
+        }
+    });
 }
 
 void Game::exit()

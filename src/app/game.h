@@ -1,6 +1,9 @@
 /// The application: it owns the host, the connections and the stores, and ties them to the screens.
 #pragma once
 
+#include "boot/language.h"
+#include "boot/system_alert_view.h"
+#include "data/cfg_channel.h"
 #include "host/director/director.h"
 #include "host/platform.h"
 #include "module/session/session.h"
@@ -9,6 +12,8 @@
 #include "ui/tool/csb_effect_manager.h"
 
 namespace moru {
+
+struct Boot;
 
 struct GameOptions {
     std::filesystem::path dataDir;
@@ -35,6 +40,7 @@ public:
     Game& operator=(const Game&) = delete;
     ~Game() override;
 
+    /// Shows the login scene, after the hot update and its checks unless CLIENT_VERSION is 1.
     void startup();
     void step(double dt);
 
@@ -50,6 +56,7 @@ public:
     int getEnterBackgroundTimedelta() const { return _backgroundSeconds; }
 
     const ExtraCfg& extra_cfg() const { return _extraCfg; }
+    Language& language() { return _language; }
     bool isExit() const { return _director.isQuitting(); }
 
 private:
@@ -62,12 +69,18 @@ private:
     std::int64_t gEnterForegroundTS() const override { return _foregroundTime; }
 
     void requestClientInfo();
+    void usePatchedFiles();
+    void whenCurrent(const std::function<void()>& then);
 
     host::Platform _platform;
     host::Director _director;
+    Language _language{_platform, VekGetChannelID()};
+    SystemAlertView _alertView{_platform.alerts()};
     Session _session;
     PrefabPool _prefabPool;
     CsbEffectManager _effects;
+    /// Null when CLIENT_VERSION is 1.
+    std::unique_ptr<Boot> _boot;
 
     bool _survivesErrors;
     ExtraCfg _extraCfg;

@@ -36,6 +36,7 @@ public:
     void update(UpdateCallbacks callbacks, bool inBackground = false);
 
     Patcher& patcher() { return _patcher; }
+    bool isExtendZipWanted() const { return _extendZip.isWanted(); }
 
 private:
     void checkVersion();

@@ -43,9 +43,10 @@ bool goesBy(const host::Node& node, std::string_view name)
 Nodes frontToBack()
 {
     Nodes layers;
-    if (const BaseScene* scene = BaseScene::curRunningScene()) {
+    if (const host::Scene* scene = host::director().getCurrentScene()) {
+        const BaseScene* base = BaseScene::curRunningScene();
         for (const auto& layer : scene->getChildren()) {
-            if (layer.get() != &scene->getPopLayer())
+            if (!base || layer.get() != &base->getPopLayer())
                 layers.push_back(layer.get());
             else
                 for (const auto& popUp : layer->getChildren())
