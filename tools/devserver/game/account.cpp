@@ -114,7 +114,7 @@ Player makePlayer(Environment& environment, int uid, const std::string& account)
                               .lose = 14,
                               .maxRound = 18},
                   .cards = startingCards(),
-                  .decks = {{{1, 2, 3, 4, 5}}, {{2, 6, 11, 15, 19}}, {{5, 13, 22, 27, 31}}},
+                  .decks = {{{1, 2, 3, 4, 5}}, {{2, 3, 6, 7, 15}}, {{1, 6, 22, 27, 36}}},
                   .skins = {1},
                   .honorTrack = {.freeTaken = {1}},
                   .cooperation = {.cards = 46},
