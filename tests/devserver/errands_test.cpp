@@ -196,6 +196,7 @@ TEST_F(Errands, CardsDecksAndTheProfileChange)
     server().rpc_server_moru_set_deck(2, {27, 1, 2, 3, 4});
     server().rpc_server_moru_switch_deck(2);
     server().rpc_server_fight_skin_use(1);
+    emoji_data().buyEmoji(1);
     login_data().changeName = "小红";
     server().rpc_server_user_modifyname("小红");
     server().rpc_server_user_clear_win_rate();
@@ -208,7 +209,22 @@ TEST_F(Errands, CardsDecksAndTheProfileChange)
     EXPECT_EQ(skin_data().getCurSkinId(), 1);
     EXPECT_EQ(gUser().getName(), "小红");
     EXPECT_EQ(gUser().getWinNum(), 0);
-    EXPECT_EQ(gUser().getDiamond(), diamonds - 100 - 50);
+    EXPECT_EQ(gUser().getDiamond(), diamonds - 500 - 100 - 50);
+    EXPECT_THAT(emoji_data().getMyEmoji(), SizeIs(10));
+}
+
+TEST_F(Errands, MissionsCanBeReplacedThreeTimesADay)
+{
+    for (const char* id : {"mr10004", "mr10007", "mr10012"}) {
+        server().rpc_server_mission_change_one(id);
+        awaitAnswers();
+        EXPECT_EQ(mission_data().getMission(id), nullptr);
+        EXPECT_THAT(mission_data().getMissionByType(), SizeIs(6));
+    }
+    server().rpc_server_mission_change_one("mr10017");
+    awaitAnswers();
+    ASSERT_NE(mission_data().getMission("mr10017"), nullptr);
+    EXPECT_EQ(mission_data().getMission("mr10017")->leftCnt, 0);
 }
 
 TEST_F(Errands, WhatCanBeHadOnceIsGivenOnce)
@@ -226,7 +242,7 @@ TEST_F(Errands, WhatCanBeHadOnceIsGivenOnce)
         {"bundle", [&] { shop_data().buy(bundle.value()); }},
         {"royal pass", [] { server().rpc_server_shop_buy("com.kq.vq.pass", 1); }},
         {"pass honour reward", [] { server().rpc_server_honor_token_get_reward(2, 2); }},
-        {"co-operative pass", [] { server().rpc_server_shop_buy("com.kq.vq.pvp", 1); }},
+        {"co-operative pass", [] { server().rpc_server_pay_create_order("com.kq.vq.pvp"); }},
     };
     for (const auto& [name, claim] : claims) {
         ui.rewards.clear();

@@ -160,6 +160,7 @@ TEST_F(Matches, FriendsPlayWavesTogetherWithoutAPause)
 
 TEST_F(Matches, ThePracticePartnerJoinsASearchThatGoesOnAndBeatsAnIdlePlayer)
 {
+    options.speed = 4;
     ScriptedPlayer& player = logIn("alone");
     player.isIdle = true;
     player.send(pto::rpc_server_start_game{DUEL});

@@ -105,7 +105,7 @@ std::string Match::toMatchFile() const
                     {"seed", info().randomSeed},
                     {"players", Json::array({toJson(info().playerInfoList[0]), toJson(info().playerInfoList[1])})},
                     {"keyFrames", toJson(_keyFrames)},
-                    {"maxFrames", _battle->getFrameCount()}};
+                    {"maxFrames", std::max(1, _battle->getFrameCount())}};
     // A name is whatever bytes a client sent.
     return file.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
