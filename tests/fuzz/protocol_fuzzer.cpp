@@ -1,10 +1,11 @@
 /// Feeds a logged-in client what a hostile server might send, then reads the stores as the screens do.
 ///
-///     cmake --preset fuzz && cmake --build --preset fuzz && build/fuzz/bin/moru_fuzz -runs=1000000
+///     cmake --preset fuzz && cmake --build --preset fuzz && build/fuzz/bin/moru_fuzz -max_len=1024 -runs=1000000
 ///
 /// The first byte of an input chooses its way in. It needs no corpus: the mutator writes well-formed messages.
 #include "module/debug/console.h"
 #include "module/moru/moru_util.h"
+#include "module/network/rpc.h"
 #include "module/pto_data/arena_data.h"
 #include "module/pto_data/battle_data.h"
 #include "module/pto_data/email_data.h"
@@ -13,7 +14,10 @@
 #include "module/pto_data/page_ball_data.h"
 #include "module/pto_data/rank_data.h"
 #include "module/pto_data/skin_data.h"
+#include "module/user/user.h"
+#include "support/memory_socket.h"
 #include "support/module/test_session.h"
+#include "tool/event_mgr.h"
 #include "tool/logger.h"
 #include "tool/settings.h"
 
@@ -27,7 +31,8 @@ namespace {
 
 enum class Way { GameBytes, BattleBytes, Text, Count };
 
-constexpr int FRAMES = 8;
+constexpr int PASSES = 4;
+constexpr int INPUTS_A_SESSION = 1000;
 
 constexpr std::array SAMPLE_TEXTS{
     "",
@@ -111,33 +116,55 @@ void readStores()
     notice_data().showNotice();
 }
 
-void run(Way way, const std::string& input)
-{
-    static const TempDir folder;
-    static host::Platform platform(folder.path(), std::make_unique<RecordingDevice>(),
-                                   std::make_unique<RecordingAudio>());
-    RecordingShell ui;
-    FakeServer peer;
-    Session session(platform, ui, peer.socketFactory());
-    peer.logIn();
-    battle_data().connectBattleServer();
-
-    if (way == Way::Text) {
-        console::run(input);
-        peer.queue(pto::rpc_client_brpc_proto{input});
-        peer.queue(pto::rpc_client_mail_add{{.reward = input, .message = {.type = 1, .msg = input}}});
-        peer.queue(pto::rpc_client_update_pto_str{{input}});
-    } else {
-        // In two reads, so that a package is cut somewhere.
-        auto& link = way == Way::GameBytes ? peer.gameLink() : peer.battleLink();
-        link.toClient = input.substr(0, input.size() / 2);
-        session.poll(0);
-        link.toClient = input.substr(input.size() / 2);
+/// Setting up a session takes far longer than an input does, so one serves many and is reset between them.
+class Client {
+public:
+    Client()
+    {
+        _test.peer.logIn();
+        _battleRpc.updateBattlePto(pto::rpc_schema_table());
     }
-    for (int frame = 0; frame < FRAMES; ++frame)
-        session.poll(10);
-    readStores();
-}
+
+    /// Its recordings grow, and a schema that an input installed would hide the handlers from the next.
+    bool isSpent() const
+    {
+        return _inputs >= INPUTS_A_SESSION ||
+               rpc().schema().function_cfg.size() != pto::rpc_schema_table().function_cfg.size();
+    }
+
+    void run(Way way, const std::string& input)
+    {
+        ++_inputs;
+        gEventMgr.trigEvent(gEventConst::EV_REENTER_GAME);
+        gUser().initProp(FakeServer::defaultProfile());
+
+        MemorySocket socket;
+        RpcChannel& channel = way == Way::BattleBytes ? _battleRpc : static_cast<RpcChannel&>(rpc());
+        channel.setSocket(&socket);
+        if (way == Way::Text) {
+            console::run(input);
+            socket.deliver(pto::pack(pto::rpc_schema_table(), pto::rpc_client_brpc_proto{input}));
+            socket.deliver(
+                pto::pack(pto::rpc_schema_table(),
+                          pto::rpc_client_mail_add{{.reward = input, .message = {.type = 1, .msg = input}}}));
+            socket.deliver(pto::pack(pto::rpc_schema_table(), pto::rpc_client_update_pto_str{{input}}));
+        } else {
+            // In two reads, so that a package is cut somewhere.
+            socket.reportReceived(input.substr(0, input.size() / 2));
+            channel.rpc_parse();
+            socket.reportReceived(input.substr(input.size() / 2));
+        }
+        for (int pass = 0; pass < PASSES; ++pass)
+            channel.rpc_parse();
+        channel.setSocket(nullptr);
+        readStores();
+    }
+
+private:
+    TestSession _test;
+    BattleRpc _battleRpc{pto::handlers()};
+    int _inputs = 0;
+};
 
 Way wayOf(std::uint8_t firstByte)
 {
@@ -159,8 +186,13 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static auto client = std::make_unique<test::Client>();
+    if (client->isSpent()) {
+        client.reset();
+        client = std::make_unique<test::Client>();
+    }
     if (size > 0)
-        test::run(test::wayOf(data[0]), std::string(data + 1, data + size));
+        client->run(test::wayOf(data[0]), std::string(data + 1, data + size));
     return 0;
 }
 

@@ -89,35 +89,34 @@ public:
 
 private:
     template <typename T>
-    const T& expect(const Value& value, std::string_view kind) const
+    const T& expect(const Value& value, std::string_view kind, int depth) const
     {
         const T* content = value.as<T>();
         if (!content) {
+            // A field's value is never quoted, because it may be a token.
             fail(fmt::format("args type mismatch, except {}, given {}:{}", kind, value.kindName(),
-                             _isInRecord ? "..." : value.toLogText()));
+                             depth > 0 ? "..." : value.toLogText()));
         }
         return *content;
     }
 
     void pack_value(const Value& value, WireType type, int depth)
     {
-        // A field's value is never quoted, because it may be a token.
-        _isInRecord = depth > 0;
         switch (type.type) {
         case type_code::INT:
-            return _package.pushInt(expect<int>(value, "number"));
+            return _package.pushInt(expect<int>(value, "number", depth));
         case type_code::STRING:
-            return _package.pushString(expect<std::string>(value, "string"));
+            return _package.pushString(expect<std::string>(value, "string", depth));
         case type_code::STRUCT:
             return pack_struct(value, type.class_index, depth);
         default:
-            return pack_array(elementOf(type), expect<Value::List>(value, "list"), depth);
+            return pack_array(elementOf(type), expect<Value::List>(value, "list", depth), depth);
         }
     }
 
     void pack_struct(const Value& record, int classIndex, int depth)
     {
-        expect<Value::Record>(record, "record");
+        expect<Value::Record>(record, "record", depth);
         for (const FieldCfg& field : fieldsOf(classIndex, depth)) {
             const Value* value = record.find(field.field_name);
             if (!value)
@@ -135,7 +134,6 @@ private:
     }
 
     host::PackageWriter _package;
-    bool _isInRecord = false;
 };
 
 class Unpacker : MessageWalk {
