@@ -1,0 +1,95 @@
+// Plays twenty seconds of a recorded match in the real battle scene, drawn at 540 × 960. MORU_MATCH names the match
+// file and MORU_MATCH_FRAME the logic frame in the middle of the stretch; without them a test fixture is played.
+
+#include "battle_logic/manager/battle_manager.h"
+#include "support/client/offline_client.h"
+#include "support/playback/match_playback.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <numeric>
+
+namespace moru::test {
+namespace {
+
+constexpr int DRAWN_FRAMES = 1200;
+constexpr int LOGIC_FRAMES = 1000;
+constexpr int WARM_UP_LOGIC_FRAMES = 100;
+
+template <class Work>
+double millisecondsOf(const Work& work)
+{
+    const auto started = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+double mean(const std::vector<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+double percentile99(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values.at(values.size() * 99 / 100);
+}
+
+/// The time shown is our own: key frames, simulation, nodes, actions and batch building. "fps" is what the whole frame
+/// would allow, the graphics driver included.
+void playStretch(benchmark::State& state, const MatchFile& match, int middleFrame)
+{
+    OfflineClient offline;
+    host::Window& window = offline.client.window();
+    MatchPlayback playback(offline.client, offline.peer, match);
+    window.drawFrame();
+
+    const int firstFrame = middleFrame - LOGIC_FRAMES / 2;
+    playback.skipTo(firstFrame - WARM_UP_LOGIC_FRAMES);
+    while (playback.battle().getFrameCount() < firstFrame && !playback.hasEnded()) {
+        playback.run(Client::frameSeconds);
+        window.drawFrame();
+    }
+    if (playback.hasEnded())
+        throw DataError("the match ends before that frame");
+
+    std::vector<double> own;
+    std::vector<double> whole;
+    host::FrameStats most;
+    while (state.KeepRunning()) {
+        playback.serve();
+        host::FrameStats frame;
+        const double stepping = millisecondsOf([&] { offline.client.step(); });
+        const double drawing = millisecondsOf([&] { frame = window.drawFrame(); });
+        own.push_back(stepping + 1000 * frame.buildSeconds);
+        whole.push_back(stepping + drawing);
+        most.drawCalls = std::max(most.drawCalls, frame.drawCalls);
+        most.quads = std::max(most.quads, frame.quads);
+        state.SetIterationTime(own.back() / 1000);
+    }
+    state.counters["own_p99_ms"] = percentile99(own);
+    state.counters["max_draw_calls"] = most.drawCalls;
+    state.counters["max_quads"] = most.quads;
+    state.counters["fps"] = 1000 / mean(whole);
+    state.counters["frame_p99_ms"] = percentile99(whole);
+}
+
+void BattleOnScreen(benchmark::State& state)
+{
+    const char* file = std::getenv("MORU_MATCH");
+    const char* frame = std::getenv("MORU_MATCH_FRAME");
+    try {
+        const MatchFile match = MatchFile::load(file ? file : fixturePath("matches/coop_bosses.json"));
+        playStretch(state, match, frame ? std::stoi(frame) : match.maxFrames / 2);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+BENCHMARK(BattleOnScreen)->Iterations(DRAWN_FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace moru::test
