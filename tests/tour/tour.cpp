@@ -12,10 +12,17 @@ Client& Tour::start(const std::vector<std::string>& serverOptions)
     return _online.emplace(serverOptions, GameOptions{.frame = {9, GetParam()}}).client;
 }
 
+OfflineClient& Tour::startOffline()
+{
+    settings().DEBUG = 1;
+    return _offline.emplace(host::Size(9, GetParam()));
+}
+
 void Tour::shot(const std::string& name)
 {
     const auto screens = resources::packagedRoot().parent_path().parent_path() / "screens";
-    _online->client.screenshot(screens / T("9x%d", GetParam()) / (name + ".png"));
+    Client& client = _online ? _online->client : _offline.value().client;
+    client.screenshot(screens / T("9x%d", GetParam()) / (name + ".png"));
 }
 
 void Tour::TearDown()

@@ -8,6 +8,7 @@
 ///     }
 #pragma once
 
+#include "support/client/offline_client.h"
 #include "support/client/online_client.h"
 #include "support/log_capture.h"
 
@@ -20,6 +21,8 @@ class Tour : public testing::TestWithParam<int> {
 protected:
     /// A client that has not started up yet, and its server.
     Client& start(const std::vector<std::string>& serverOptions = {"--no-notices"});
+    /// A logged-in client whose servers the test plays itself.
+    OfflineClient& startOffline();
     /// Saves build/screens/9xHEIGHT/NAME.png.
     void shot(const std::string& name);
 
@@ -28,6 +31,7 @@ protected:
 private:
     LogCapture _log;
     std::optional<OnlineClient> _online;
+    std::optional<OfflineClient> _offline;
 };
 
 } // namespace moru::test

@@ -8,10 +8,15 @@
 namespace moru::test {
 
 struct OfflineClient {
-    OfflineClient() { peer.logIn(); }
+    OfflineClient() : OfflineClient(host::Size()) {}
+    explicit OfflineClient(host::Size frame)
+        : client({.frame = frame, .device = std::make_unique<RecordingDevice>(), .createSocket = peer.socketFactory()})
+    {
+        peer.logIn();
+    }
 
     FakeServer peer;
-    Client client{{.device = std::make_unique<RecordingDevice>(), .createSocket = peer.socketFactory()}};
+    Client client;
     RecordingDevice& device = dynamic_cast<RecordingDevice&>(host::Platform::getInstance().device());
 };
 
