@@ -51,7 +51,8 @@ TEST_F(Drag, ADropOnAMatchSendsOneMoveAndLeavesTheBoardToTheKeyFrame)
     EXPECT_EQ(Client::centerOf(node(1)), cell(8));
     EXPECT_EQ(node(1).getParent()->getChildren().back().get(), &node(1));
     EXPECT_DOUBLE_EQ(node(8).getScale(), 1.1);
-    EXPECT_THAT((std::array{isGreyed(2), isGreyed(3), isGreyed(4), isGreyed(8)}), ElementsAre(false, true, true, false));
+    EXPECT_THAT((std::array{isGreyed(2), isGreyed(3), isGreyed(4), isGreyed(8)}),
+                ElementsAre(false, true, true, false));
 
     touches.release(cell(8));
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_brpc_cmd([2100108])"));

@@ -10,7 +10,10 @@ namespace moru::test {
 struct OfflineClient {
     OfflineClient() : OfflineClient(host::Size()) {}
     explicit OfflineClient(host::Size frame)
-        : client({.frame = frame, .device = std::make_unique<RecordingDevice>(), .createSocket = peer.socketFactory()})
+        : client({.dataDir = {},
+                  .frame = frame,
+                  .device = std::make_unique<RecordingDevice>(),
+                  .createSocket = peer.socketFactory()})
     {
         peer.logIn();
     }
