@@ -1,5 +1,7 @@
 #include "scene/pre_scene.h"
 
+#include "host/director/director.h"
+#include "scene/main_scene.h"
 #include "ui/tool/audio_tool.h"
 #include "ui/tool/color_tool.h"
 #include "ui/tool/effect_tool.h"
@@ -34,10 +36,13 @@ void PreScene::initLayer()
 void PreScene::onEnter()
 {
     BaseScene::onEnter();
-    performWithDelay(1, [this] { goMainScene(); });
+    performWithDelay(1, goMainScene);
     gAudioTool::preLoadMainSceneAudio();
 }
 
-void PreScene::goMainScene() {}
+void PreScene::goMainScene()
+{
+    host::director().replaceScene(host::make<MainScene>(), 1);
+}
 
 } // namespace moru

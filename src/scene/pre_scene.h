@@ -10,7 +10,7 @@ private:
     void initLayer() override;
     void onEnter() override;
 
-    void goMainScene();
+    static void goMainScene();
 };
 
 /// The title picture with its drifting lights, which the login scene shows too.

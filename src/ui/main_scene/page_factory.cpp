@@ -1,0 +1,29 @@
+#include "ui/main_scene/page_factory.h"
+
+#include "tool/json_view.h"
+#include "tool/language.h"
+
+namespace moru {
+namespace {
+
+/// The friends page has no content yet, and its tab is switched off.
+using PageTeamPanel = BaseMainUIPageListView;
+
+} // namespace
+
+std::shared_ptr<BaseMainUIPageListView> createMainPage(std::string_view kind, host::Size size)
+{
+    if (kind == "shop")
+        return host::make<BaseMainUIPageListView>(size);
+    if (kind == "ball")
+        return host::make<BaseMainUIPageListView>(size);
+    if (kind == "battle")
+        return host::make<BaseMainUIPageListView>(size);
+    if (kind == "event")
+        return host::make<BaseMainUIPageListView>(size);
+    if (kind == "team")
+        return host::make<PageTeamPanel>(size);
+    throw DataError(T("cfg_main_ui: no page of kind \"%s\"", kind));
+}
+
+} // namespace moru
