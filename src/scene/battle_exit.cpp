@@ -1,7 +1,7 @@
 #include "scene/battle_exit.h"
 
 #include "host/director/director.h"
-#include "scene/pre_scene.h"
+#include "scene/main_scene.h"
 #include "ui/base/common_message_pop_layer.h"
 
 namespace moru {
@@ -25,7 +25,7 @@ void showFinalMessage(std::string_view text, Callback onOK)
 
 void goMainScene()
 {
-    host::director().replaceScene(host::make<PreScene>(), BATTLE_FADE_SECONDS);
+    host::director().replaceScene(host::make<MainScene>(), BATTLE_FADE_SECONDS);
 }
 
 } // namespace moru

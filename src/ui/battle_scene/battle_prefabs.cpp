@@ -7,11 +7,7 @@
 #include <algorithm>
 
 namespace moru {
-namespace {
-
-constexpr int levelIconCount = 20;
-
-} // namespace
+namespace {} // namespace
 
 DeckSlot::DeckSlot(std::string_view prefabName, std::string_view gradeWidget)
     : BasePrefab(prefabName), _grade(widget<host::Label>(gradeWidget))
@@ -63,7 +59,7 @@ void PlayerSimpleInfo::setData(const PlayerObj& player)
 
 void showPlayerLevel(const Widgets& widgets, int level)
 {
-    widgets.get<host::Sprite>("spLevel").setTexture(T("sprite/icon_lv/%d.png", std::clamp(level, 1, levelIconCount)));
+    widgets.get<host::Sprite>("spLevel").setTexture(gResPathTool::getLevelIconRes(level));
     widgets.get<host::Label>("textnumLevel").setString(std::to_string(level));
 }
 

@@ -3,6 +3,8 @@
 
 #include "tool/language.h"
 
+#include <algorithm>
+
 namespace moru::gResPathTool {
 
 inline constexpr std::string_view csb_battle_scene_ui = "csb/battle_scene/";
@@ -29,6 +31,13 @@ inline std::string getPrefabPath(std::string_view name)
 inline std::string getParticalPath(std::string_view name)
 {
     return T("particle/%s.plist", name);
+}
+
+/// The levels beyond the last icon share it.
+inline std::string getLevelIconRes(int level)
+{
+    constexpr int lastIcon = 20;
+    return T("sprite/icon_lv/%d.png", std::clamp(level, 1, lastIcon));
 }
 
 inline std::string getBattleSkinRes(std::string_view name, int skin)
