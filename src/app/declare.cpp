@@ -4,12 +4,16 @@
 #include "ui/battle_scene/battle_prefabs.h"
 #include "ui/debug/debug_pop_layer.h"
 #include "ui/prefab/prefab_common_ball.h"
+#include "ui/prefab/prefab_shop_item.h"
 
 namespace moru {
 
 void declare()
 {
     gUITool::registerPrefab<PrefabCommonBall>();
+    gUITool::registerPrefab<ShopItem>();
+    gUITool::registerPrefab<ShopItem1>();
+    gUITool::registerPrefab<ShopItem2>();
     gUITool::registerPrefab<UpgradeMoru>();
     gUITool::registerPrefab<OpponentMoruInfo>();
     gUITool::registerPrefab<PlayerSimpleInfo>();

@@ -8,6 +8,7 @@
 #include "tool/logger.h"
 #include "tool/resources.h"
 #include "ui/base/common_message_pop_layer.h"
+#include "ui/main_scene/pop_layer/reward_pop_layers.h"
 
 namespace moru {
 namespace {
@@ -176,7 +177,10 @@ void Game::showMessage(const std::string& text)
     CommonMessagePopLayer::open(text);
 }
 
-void Game::showReward(const RewardShow& /*reward*/) {}
+void Game::showReward(const RewardShow& reward)
+{
+    OpenBoxPopLayer::open(reward);
+}
 
 void Game::openNotice(int /*type*/) {}
 
