@@ -3,6 +3,7 @@
 #include "ui/base/base_scene.h"
 #include "ui/battle_scene/battle_prefabs.h"
 #include "ui/debug/debug_pop_layer.h"
+#include "ui/prefab/prefab_ball_small_item.h"
 #include "ui/prefab/prefab_common_ball.h"
 #include "ui/prefab/prefab_shop_item.h"
 
@@ -11,6 +12,7 @@ namespace moru {
 void declare()
 {
     gUITool::registerPrefab<PrefabCommonBall>();
+    gUITool::registerPrefab<BallSmallItem>();
     gUITool::registerPrefab<ShopItem>();
     gUITool::registerPrefab<ShopItem1>();
     gUITool::registerPrefab<ShopItem2>();
