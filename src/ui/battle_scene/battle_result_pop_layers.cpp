@@ -9,9 +9,6 @@
 namespace moru {
 namespace {
 
-constexpr const char* duelLayout = "csb/view_node/view_pvp_battle_result.csb";
-constexpr const char* cooperationLayout = "csb/view_node/view_co_battle_result.csb";
-
 constexpr host::Vec2 slideStart{0, 500};
 constexpr host::Vec2 slideOffset{0, 600};
 constexpr double slideSeconds = 0.5;
@@ -36,8 +33,19 @@ std::string duelPanel(bool hasWon)
 
 } // namespace
 
+BattleResultPopLayer::BattleResultPopLayer(const std::string& csbPath, BattleResult result)
+    : BasePopLayer({.csbPath = csbPath, .isTouchOutSideClose = false}), _result(std::move(result))
+{
+    viewNode().runAction(host::loadTimeline(csbPath).play("default", true));
+}
+
+void BattleResultPopLayer::initEvent()
+{
+    onClick("imgbtnOK", [this] { onOKClick(); });
+}
+
 BattlePvpResultPopLayer::BattlePvpResultPopLayer(BattleResult result)
-    : BasePopLayer({.csbPath = duelLayout, .isTouchOutSideClose = false}), _result(std::move(result))
+    : BattleResultPopLayer("csb/view_node/view_pvp_battle_result.csb", std::move(result))
 {}
 
 void BattlePvpResultPopLayer::initView()
@@ -45,7 +53,6 @@ void BattlePvpResultPopLayer::initView()
     const bool isSelfWin = battle_data().isSelfWin();
     widget("nodeWinTitle").setVisible(isSelfWin);
     widget("nodeLoseTitle").setVisible(!isSelfWin);
-    viewNode().runAction(host::loadTimeline(duelLayout).play("default", true));
     addPlayerPanel(_nodeSelf, duelPanel(isSelfWin), battle_data().getMyPlayerInfo());
     addPlayerPanel(_nodeOpponent, duelPanel(!isSelfWin), battle_data().getOpponentPlayerInfo());
     if (!isSelfWin)
@@ -57,17 +64,12 @@ void BattlePvpResultPopLayer::initView()
     _detail->setPosition(_nodeSelf.getPosition());
 }
 
-void BattlePvpResultPopLayer::initEvent()
-{
-    onClick("imgbtnOK", [this] { onOKClick(); });
-}
-
 void BattlePvpResultPopLayer::onOKClick()
 {
     if (_detail && !_detail->isVisible())
         showDetail();
     else
-        _result.goMainScene();
+        BattleResultPopLayer::onOKClick();
 }
 
 void BattlePvpResultPopLayer::showDetail()
@@ -83,7 +85,7 @@ void BattlePvpResultPopLayer::showDetail()
 }
 
 BattleCooperationResultPopLayer::BattleCooperationResultPopLayer(BattleResult result)
-    : BasePopLayer({.csbPath = cooperationLayout, .isTouchOutSideClose = false}), _result(std::move(result))
+    : BattleResultPopLayer("csb/view_node/view_co_battle_result.csb", std::move(result))
 {}
 
 void BattleCooperationResultPopLayer::initView()
@@ -92,12 +94,6 @@ void BattleCooperationResultPopLayer::initView()
     addPlayerPanel(widget("nodeSelf"), panel, battle_data().getMyPlayerInfo());
     addPlayerPanel(widget("nodeOpponent"), panel, battle_data().getOpponentPlayerInfo());
     widget<host::Label>("textnumRoundNum").setString(std::to_string(_result.roundNum));
-    viewNode().runAction(host::loadTimeline(cooperationLayout).play("default", true));
-}
-
-void BattleCooperationResultPopLayer::initEvent()
-{
-    onClick("imgbtnOK", _result.goMainScene);
 }
 
 battle_result_pop_layer_factory::Open battle_result_pop_layer_factory::getResultPopLayer()

@@ -12,8 +12,22 @@ struct BattleResult {
     Callback goMainScene;
 };
 
+class BattleResultPopLayer : public BasePopLayer {
+protected:
+    BattleResultPopLayer(const std::string& csbPath, BattleResult result);
+
+    virtual void onOKClick() { _result.goMainScene(); }
+
+    const BattleResult _result;
+
+private:
+    void initEvent() override;
+    /// The layout's curtain, which hides the field, stays where it is.
+    host::Node& animatedNode() override { return widget("rootPanel"); }
+};
+
 /// Marks the winner, who also gets a second page.
-class BattlePvpResultPopLayer final : public BasePopLayer {
+class BattlePvpResultPopLayer final : public BattleResultPopLayer {
 public:
     explicit BattlePvpResultPopLayer(BattleResult result);
 
@@ -21,12 +35,10 @@ public:
 
 private:
     void initView() override;
-    void initEvent() override;
+    void onOKClick() override;
 
-    void onOKClick();
     void showDetail();
 
-    BattleResult _result;
     host::Node& _nodeSelf = widget("nodeSelf");
     host::Node& _nodeOpponent = widget("nodeOpponent");
     /// The second page; null for the loser.
@@ -35,7 +47,7 @@ private:
 };
 
 /// Shows how far the two players came, and no winner.
-class BattleCooperationResultPopLayer final : public BasePopLayer {
+class BattleCooperationResultPopLayer final : public BattleResultPopLayer {
 public:
     explicit BattleCooperationResultPopLayer(BattleResult result);
 
@@ -43,9 +55,6 @@ public:
 
 private:
     void initView() override;
-    void initEvent() override;
-
-    BattleResult _result;
 };
 
 namespace battle_result_pop_layer_factory {

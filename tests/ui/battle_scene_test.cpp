@@ -1,0 +1,358 @@
+#include "module/network/battle_phase.h"
+#include "module/pto_data/emoji_data.h"
+#include "scene/pre_scene.h"
+#include "support/client/offline_client.h"
+#include "support/client/offline_match.h"
+#include "support/log_capture.h"
+#include "ui/base/common_message_pop_layer.h"
+#include "ui/battle_scene/random_boss_pop_layer.h"
+
+#include <gmock/gmock.h>
+
+namespace moru {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Battle : testing::Test, test::OfflineClient {
+    /// The phases reported since the last call.
+    std::vector<std::string> takeReports()
+    {
+        std::vector<std::string> actions;
+        for (const auto& report : peer.sent<pto::rpc_server_brpc_proto>())
+            actions.push_back(pto::BattlePhaseMessage::parse(report.text).action);
+        peer.takeRequests();
+        return actions;
+    }
+
+    std::string picture(std::string_view path) const
+    {
+        return dynamic_cast<host::Sprite&>(client.get(path)).getTexturePath();
+    }
+
+    /// From left to right, "+" for a held life.
+    std::string lives(std::string_view side) const
+    {
+        std::string marks;
+        for (int icon = 1; icon <= 3; ++icon)
+            marks += picture(T("%s/spHp%d", side, icon)) == "sprite/img_hp.png" ? '+' : '-';
+        return marks;
+    }
+
+    void end(int winner, bool isConceded = false)
+    {
+        peer.pushPhase("battleOver", winner, isConceded ? 1 : 0);
+        client.run(0.3);
+    }
+
+    void breakConnection()
+    {
+        peer.battleLink().error = host::SocketError::Unreachable;
+        client.run(0.3);
+    }
+
+    void expectOKLeadsToTheMainScene()
+    {
+        client.tapAt({20, 20});
+        client.tap("imgbtnOK", 0.6);
+        EXPECT_TRUE(client.isShowing<PreScene>());
+        EXPECT_FALSE(connect_battle().isConnecting());
+    }
+
+    static bool isTouchOn() { return host::director().touches().isEnabled(); }
+
+    test::OfflineMatch match{client, peer};
+};
+
+TEST_F(Battle, TheBattleTypeChoosesPictureSceneAndResult)
+{
+    const struct {
+        BATTLE_TYPE type;
+        const char* picture;
+        bool isCooperative;
+        const char* result;
+    } cases[] = {{BATTLE_TYPE::NORMAL, "bg/pvp_loading_bg.png", false, "view_pvp_battle_result"},
+                 {BATTLE_TYPE::COOPERATION, "bg/co_loading_bg.png", true, "view_co_battle_result/textnumRoundNum"},
+                 {BATTLE_TYPE::ARENA, "bg/arena_loading_bg.png", false, "view_co_battle_result/textnumRoundNum"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.picture);
+        match.wait(each.type);
+        EXPECT_EQ(picture("spLoadingBg"), each.picture);
+        peer.pushPhase("connect");
+        client.run(0.6);
+        EXPECT_EQ(client.isShowing<CoBattleScene>(), each.isCooperative);
+        EXPECT_EQ(client.isShowing<BattleScene>(), !each.isCooperative);
+        end(2);
+        EXPECT_TRUE(client.has(each.result));
+        expectOKLeadsToTheMainScene();
+    }
+}
+
+TEST_F(Battle, TheWaitSceneConnectsAfterItsFadeAndGivesUpAfterFifteenSeconds)
+{
+    client.show<BaseScene>();
+    peer.push(match.info);
+    host::director().replaceScene(host::make<BattleWaitScene>(), 0.5);
+    client.run(0.4);
+    EXPECT_FALSE(connect_battle().isConnecting());
+    client.run(15);
+    EXPECT_EQ(peer.sent<pto::rpc_server_brpc_login>().size(), 1);
+    EXPECT_FALSE(client.has("view_common_message"));
+
+    client.run(0.5);
+    peer.pushPhase("connect");
+    EXPECT_EQ(client.text("textMessage"), "等待战斗开始超时");
+    expectOKLeadsToTheMainScene();
+}
+
+TEST_F(Battle, ABrokenConnectionLeadsToTheMainSceneAtEveryStage)
+{
+    const std::function<void()> stages[] = {
+        [&] { match.wait(); },
+        [&] {
+            match.wait();
+            peer.queue(pto::rpc_client_brpc_proto{pto::BattlePhaseMessage{"connect"}.toText()});
+        },
+        [&] { match.enter(); },
+        [&] {
+            match.begin();
+            client.tap("spbtnGiveUp");
+        },
+    };
+    for (const auto& reachStage : stages) {
+        SCOPED_TRACE(&reachStage - stages);
+        reachStage();
+        breakConnection();
+        client.run(0.6);
+        EXPECT_THAT(client.text("textMessage"), testing::HasSubstr("战斗服务器"));
+        expectOKLeadsToTheMainScene();
+    }
+}
+
+TEST_F(Battle, APhaseThatArrivesTogetherWithConnectIsNotLost)
+{
+    match.wait(BATTLE_TYPE::COOPERATION);
+    for (const char* phase : {"connect", "roundBegin"})
+        peer.queue(pto::rpc_client_brpc_proto{pto::BattlePhaseMessage{phase}.toText()});
+    client.run(0.6);
+    EXPECT_TRUE(isTouchOn());
+}
+
+TEST_F(Battle, TheRouletteStopsAtTheBossAndReportsOnce)
+{
+    match.begin();
+    for (int boss = 101; boss <= 104; ++boss) {
+        RandomBossPopLayer::open(static_cast<MONSTER_TYPE>(boss));
+        client.tapAt({20, 20}, 0);
+        client.run(138.0 / 60);
+
+        std::string inFront;
+        for (int i = 1; i <= 8; ++i)
+            if (const host::Node& tile = client.get(T("tile#%d", i)); tile.getPosition().x == -1)
+                inFront = dynamic_cast<host::Sprite&>(*tile.getChildren().front()).getTexturePath();
+        EXPECT_EQ(inFront, T("monster/%d.png", boss));
+        EXPECT_THAT(takeReports(), IsEmpty());
+
+        client.step();
+        EXPECT_FALSE(client.has("view_random_boss"));
+        client.run(3);
+        EXPECT_THAT(takeReports(), ElementsAre("roundReady"));
+    }
+}
+
+TEST_F(Battle, ThePanelsSendCommandsAndChangeOnlyWithTheMatch)
+{
+    match.info = test::FakeServer::defaultMatch(2);
+    match.info.players[1].cfg.sp = 1410;
+    match.begin();
+    client.tap("spbtnBuy");
+    client.tap("node_operating/moru-3/ball");
+    client.tap("spbtnBanEmoji");
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_brpc_cmd([2200000])", "rpc_server_brpc_cmd([2330000])"));
+    EXPECT_EQ(client.text("textnumSpNum"), "1410");
+    EXPECT_EQ(client.text("textnumRemainNum"), "02:00");
+
+    const BattleCommand upgrade = BattleCommand::upgrade(2, 3);
+    match.play({BattleCommand::buy(2), upgrade, upgrade, BattleCommand::upgrade(1, 5)});
+    EXPECT_EQ(client.text("textnumSpNum"), "1100");
+    EXPECT_EQ(client.text("textnumBuyCost"), "20");
+    EXPECT_EQ(client.text("node_operating/moru-3"), "LV.3|400");
+    EXPECT_EQ(client.text("node_opponent_info/moru-5"), "LV.2");
+
+    match.play({upgrade, upgrade});
+    match.playSeconds(1);
+    EXPECT_EQ(client.text("node_operating/moru-3"), "LV.5|max");
+    EXPECT_EQ(client.text("textnumRemainNum"), "01:59");
+    const test::LogCapture log;
+    client.tap("node_operating/moru-3/ball");
+    EXPECT_TRUE(log.contains("need tell me: max_grade"));
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+}
+
+TEST_F(Battle, EveryLevelHasAnIcon)
+{
+    match.info.players[0].baseInfo.grade = 12;
+    match.info.players[1].baseInfo.grade = 37;
+    match.begin();
+    EXPECT_EQ(picture("mySimpleInfo/spLevel"), "sprite/icon_lv/12.png");
+    EXPECT_EQ(picture("opponentSimpleInfo/spLevel"), "sprite/icon_lv/20.png");
+    EXPECT_EQ(client.text("opponentSimpleInfo"), "37|rival");
+}
+
+TEST_F(Battle, ADuelPausesForTheBossAndForTheNextRoulette)
+{
+    match.info.settings.oneRoundTime = 3;
+    for (auto& player : match.info.players)
+        player.cfg.hp = 100;
+    match.begin();
+    peer.pushPhase("roundBegin");
+    match.playSeconds(4);
+    EXPECT_EQ(match.battle().getFrameCount(), 150);
+    EXPECT_TRUE(client.has("textBossCome"));
+    EXPECT_FALSE(isTouchOn());
+    client.run(2);
+    EXPECT_THAT(takeReports(), ElementsAre("bossReady", "bossReady"));
+
+    peer.pushPhase("bossBegin");
+    EXPECT_TRUE(isTouchOn());
+    match.playUntil([&] { return match.battle().getRoundNum() == 2; });
+    EXPECT_FALSE(client.has("textRemainTime") && client.has("textBossCome"));
+    EXPECT_FALSE(isTouchOn());
+    EXPECT_THAT(takeReports(), ElementsAre("bossOver"));
+
+    peer.pushPhase("bossOver");
+    const int frame = match.battle().getFrameCount();
+    match.playSeconds(2.5);
+    EXPECT_EQ(match.battle().getFrameCount(), frame);
+    EXPECT_THAT(takeReports(), ElementsAre("roundReady"));
+
+    peer.pushPhase("roundBegin");
+    client.run(1);
+    EXPECT_TRUE(client.has("textRemainTime"));
+    EXPECT_FALSE(client.has("textBossCome"));
+}
+
+TEST_F(Battle, LostLivesShowAndTheLastIsReported)
+{
+    match.info.players[1].cfg.hp = 4;
+    match.begin();
+    match.playUntil([&] { return match.battle().getPlayerObj(true).getHp() == 2; });
+    EXPECT_EQ(lives("nodeSelfHp"), "-++");
+    EXPECT_EQ(lives("nodeOpponentHp"), "+++");
+    EXPECT_GT(client.get("tipColorLayer").getOpacity(), 0);
+
+    match.playUntil([&] { return match.battle().isBattleOver(); });
+    EXPECT_EQ(lives("nodeSelfHp"), "---");
+    EXPECT_EQ(lives("nodeOpponentHp"), "++-");
+    const auto reports = peer.sent<pto::rpc_server_brpc_proto>();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(pto::BattlePhaseMessage::parse(reports[0].text).win, 2);
+    EXPECT_FALSE(isTouchOn());
+}
+
+TEST_F(Battle, ACooperativeMatchRunsAtOnceAndTakesTouchesFromEachRoundBegin)
+{
+    for (auto& player : match.info.players)
+        player.cfg.sp = 1000;
+    match.enter(BATTLE_TYPE::COOPERATION);
+    EXPECT_EQ(client.text("textnumSpNum"), "1000");
+    for (int i = 0; i < 10; ++i)
+        match.play({BattleCommand::buy(1), BattleCommand::buy(2)});
+    EXPECT_GE(match.battle().getFrameCount(), 50);
+    EXPECT_FALSE(isTouchOn());
+    peer.pushPhase("roundBegin");
+    EXPECT_TRUE(isTouchOn());
+
+    match.playUntil([&] { return client.text("textnumRoundNum") == "2"; });
+    EXPECT_FALSE(isTouchOn());
+    peer.pushPhase("bossOver");
+    EXPECT_FALSE(client.has("view_random_boss"));
+    EXPECT_THAT(takeReports(), ElementsAre("bossOver"));
+}
+
+TEST_F(Battle, AnEmojiPlaysLocallyAndLeavesTheBoardInReach)
+{
+    match.begin();
+    client.tap("spbtnEmoji");
+    client.tap("spEmojiIcon1");
+    EXPECT_TRUE(client.has("view_emoji_send")) << "no emoji is usable yet";
+    client.tapAt({20, 1500}, 0.6);
+    EXPECT_EQ(BasePopLayer::getCurPopLayerNum(), 0);
+
+    peer.push(pto::rpc_client_emoji_info{{1}});
+    client.tap("spbtnEmoji");
+    client.tap("spEmojiIcon2", 0.6);
+    EXPECT_TRUE(client.has("view_emoji_play_self"));
+    client.tap("spbtnBuy");
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_brpc_cmd([1200000])"));
+    client.run(1.7);
+    EXPECT_EQ(BasePopLayer::getCurPopLayerNum(), 0);
+}
+
+TEST_F(Battle, WhateverIsOpenAConcessionReachesTheResult)
+{
+    const std::function<void()> situations[] = {
+        [&] {
+            match.wait();
+            peer.pushPhase("connect");
+            client.step();
+        },
+        [&] { match.enter(); },
+        [&] {
+            match.begin();
+            client.tap("spbtnGiveUp");
+        },
+        [&] {
+            match.begin();
+            client.tap("spbtnGiveUp", 0.05);
+        },
+        [&] {
+            match.begin();
+            client.tap("spbtnGiveUp");
+            client.tap("imgbtnCancel", 0.05);
+        },
+        [&] {
+            match.begin();
+            client.tap("spbtnEmoji");
+        },
+    };
+    for (const auto& setUp : situations) {
+        SCOPED_TRACE(&setUp - situations);
+        setUp();
+        end(1, true);
+        client.run(0.6);
+        client.tapAt({20, 20});
+        EXPECT_EQ(BasePopLayer::getCurPopLayerNum(), 1);
+        EXPECT_EQ(client.text("textMessage"), "对手投降，战斗结束！");
+        client.tap("imgbtnOK");
+        client.tap("view_pvp_battle_result/imgbtnOK", 0.6);
+        expectOKLeadsToTheMainScene();
+    }
+}
+
+TEST_F(Battle, TheWinnerGetsASecondPageAndNothingDisturbsTheResult)
+{
+    match.begin();
+    end(1);
+    for (const char* phase : {"roundBegin", "bossOver", "bossBegin"})
+        peer.pushPhase(phase);
+    end(1, true);
+    breakConnection();
+    EXPECT_EQ(BasePopLayer::getCurPopLayerNum(), 1);
+    EXPECT_TRUE(client.has("nodeSelf/'胜利'"));
+    EXPECT_EQ(client.text("nodeOpponent/textPlayerName"), "rival");
+    EXPECT_EQ(client.text("nodeOpponent/textnumHonorScore"), "300");
+
+    client.tap("imgbtnOK", 0.2);
+    client.tap("imgbtnOK", 0.4);
+    EXPECT_FALSE(client.has("imgTotalBg")) << "the second tap starts the slide again";
+    client.run(0.2);
+    EXPECT_TRUE(client.has("imgTotalBg"));
+    EXPECT_FALSE(client.has("nodeOpponent"));
+    EXPECT_NEAR(client.get("nodeSelf").getPosition().y, 1100, 1e-6);
+    expectOKLeadsToTheMainScene();
+}
+
+} // namespace
+} // namespace moru
