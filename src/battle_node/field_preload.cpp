@@ -8,6 +8,7 @@
 #include "tool/resources.h"
 #include "ui/tool/csb_effect_manager.h"
 #include "ui/tool/effect_tool.h"
+#include "ui/tool/ui_tool.h"
 
 namespace moru {
 namespace {
@@ -35,10 +36,7 @@ void preloadMoru(int qxType)
 {
     const auto icon = host::make<ShowMoru>();
     icon->setData(qxType);
-    gUITool::doFuncVisit(*icon, [](host::Node& node) {
-        if (const auto* sprite = dynamic_cast<host::Sprite*>(&node); sprite && sprite->getPicture())
-            host::Picture::preload(sprite->getTexturePath());
-    });
+    gUITool::preloadPictures(*icon);
 
     const MoruRow& row = loadCfg<cfg_moru>().at(qxType);
     preloadEffects(row.csbEffect);

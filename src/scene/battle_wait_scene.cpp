@@ -51,6 +51,13 @@ void BattleWaitScene::onEnterTransitionFinish()
     performWithDelay(patienceSeconds, [this] { giveUp(T("等待战斗开始超时")); });
 }
 
+void BattleWaitScene::onExitTransitionStart()
+{
+    // Something else has ended the wait, such as a return to the login scene.
+    if (std::exchange(_isWaiting, false))
+        connect_battle().disconnect();
+}
+
 void BattleWaitScene::goBattleScene()
 {
     if (!_isWaiting)

@@ -14,6 +14,7 @@ private:
     void initLayer() override;
     void regEvent() override;
     void onEnterTransitionFinish() override;
+    void onExitTransitionStart() override;
 
     void goBattleScene();
     void giveUp(std::string_view reason);

@@ -1,6 +1,6 @@
 #include "module/network/battle_phase.h"
 #include "module/pto_data/emoji_data.h"
-#include "scene/pre_scene.h"
+#include "scene/main_scene.h"
 #include "support/client/offline_client.h"
 #include "support/client/offline_match.h"
 #include "support/log_capture.h"
@@ -56,7 +56,7 @@ struct Battle : testing::Test, test::OfflineClient {
     {
         client.tapAt({20, 20});
         client.tap("imgbtnOK", 0.6);
-        EXPECT_TRUE(client.isShowing<PreScene>());
+        EXPECT_TRUE(client.isShowing<MainScene>());
         EXPECT_FALSE(connect_battle().isConnecting());
     }
 

@@ -215,11 +215,13 @@ void CoBattleUILayer::onSecond()
 void preloadBattleUI()
 {
     host::Picture::preload(lostLife);
-    for (const std::string_view name : {"view_emoji_send", "view_emoji_play_self", "view_common_message"})
-        gUITool::createUIByCsb(gResPathTool::view_node, name);
+    for (const char* name :
+         {"battle_scene/node_mid_info", "battle_scene/node_opponent_info", "prefab/prefab_upgrade_qx",
+          "view_node/view_emoji_send", "view_node/view_emoji_play_self", "view_node/view_common_message"})
+        gUITool::preloadPictures(*gUITool::createNodeByCsb(T("csb/%s.csb", name)));
     for (const int id : emoji_data().getMyEmoji()) {
         host::Picture::preload(emoji_util::getIcon(id));
-        emoji_util::createNode(id);
+        gUITool::preloadPictures(*emoji_util::createNode(id));
     }
 }
 

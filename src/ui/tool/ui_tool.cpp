@@ -54,4 +54,12 @@ host::Sprite& addBackground(host::Node& layer, std::string_view path)
     return picture;
 }
 
+void preloadPictures(host::Node& root)
+{
+    doFuncVisit(root, [](host::Node& node) {
+        if (const auto* sprite = dynamic_cast<host::Sprite*>(&node); sprite && sprite->getPicture())
+            host::Picture::preload(sprite->getTexturePath());
+    });
+}
+
 } // namespace moru::gUITool

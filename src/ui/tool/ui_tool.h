@@ -24,4 +24,7 @@ void setPnlToTop(host::Node& panel, const host::Node& parent);
 /// Adds a picture at the centre of a full-screen layer, enlarged where the screen is longer or wider than it.
 host::Sprite& addBackground(host::Node& layer, std::string_view path);
 
+/// Has every picture of the tree decoded with the next frame, the hidden ones too, rather than when it is first drawn.
+void preloadPictures(host::Node& root);
+
 } // namespace moru::gUITool
