@@ -22,7 +22,7 @@ std::vector<MatchFile> loadMatches()
     return matches;
 }
 
-/// Of the whole process, so it speaks for the simulation only when this benchmark runs alone.
+/// Of the whole process, libraries included; moru_simulation_bench shows the simulation's own.
 double getPeakMegabytes()
 {
     rusage usage{};
