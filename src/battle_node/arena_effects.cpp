@@ -33,10 +33,14 @@ double degreesFromUp(host::Vec2 vector)
 host::NodePtr createSpGain(int value)
 {
     auto holder = host::make();
-    host::Label& label = holder->addChild(createNumberLabel(FLYING_FONT_SIZE));
+    host::Node& flyer = holder->add();
+    // The text is as dark as the board that it rises over.
+    for (const double height : {110, 70})
+        flyer.add<host::Sprite>(field_res::GLOW).setContentSize({300, height});
+    host::Label& label = flyer.addChild(createNumberLabel(FLYING_FONT_SIZE));
     label.setColor(moru_const::COLOR_GROUP(SP_MAKER_TYPE));
     label.setString(T("SP +%d", value));
-    label.runAction(host::sequence(host::moveBy(1, {0, 80}), host::fadeOut(0.1),
+    flyer.runAction(host::sequence(host::moveBy(1, {0, 80}), host::fadeOut(0.1),
                                    host::call([&done = *holder] { done.removeFromParent(); })));
     return holder;
 }

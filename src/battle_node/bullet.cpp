@@ -10,7 +10,10 @@
 
 namespace moru {
 
-Bullet::Bullet() : _sprite(add<host::Sprite>(field_res::BULLET)) {}
+Bullet::Bullet() : _sprite(add<host::Sprite>(field_res::BULLET))
+{
+    add<host::Sprite>(field_res::BULLET_LIGHT);
+}
 
 void Bullet::reinit()
 {

@@ -6,7 +6,7 @@
 
 namespace moru {
 
-/// A dot in the colour of the moru that fired it.
+/// A spark in the colour of the moru that fired it.
 class Bullet final : public ObjectNode<BulletObj, BulletView> {
 public:
     static constexpr std::string_view NODE_TYPE = "bullet";

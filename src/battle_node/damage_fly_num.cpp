@@ -39,15 +39,20 @@ void DamageFlyNum::setObj(const HitInfo& hit)
     setScale(look.scale);
     _label.setTextColor(look.color);
     _label.setOpacity(255);
-    _label.setPositionY(0);
     showNumber(_label, hit.damage);
     _age = 0;
+}
+
+void DamageFlyNum::setStartHeight(double height)
+{
+    _startHeight = height;
+    _label.setPositionY(height);
 }
 
 void DamageFlyNum::onUpdate(double dt)
 {
     _age += dt;
-    _label.setPositionY(RISE * std::min(_age / RISE_SECONDS, 1.0));
+    _label.setPositionY(_startHeight + RISE * std::min(_age / RISE_SECONDS, 1.0));
     const double faded = std::max(_age - RISE_SECONDS, 0.0) / FADE_SECONDS;
     if (faded < 1)
         _label.setOpacity(255 * (1 - faded));

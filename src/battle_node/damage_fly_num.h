@@ -14,12 +14,15 @@ public:
     DamageFlyNum();
 
     void setObj(const HitInfo& hit);
+    /// How far above its position, as seen on the screen, the rise begins.
+    void setStartHeight(double height);
 
 private:
     /// In place of actions, which would have to be built anew for each of hundreds of numbers a second.
     void onUpdate(double dt) override;
 
     host::Label& _label;
+    double _startHeight = 0;
     double _age = 0;
 };
 

@@ -9,6 +9,8 @@
 namespace moru::field_res {
 
 inline constexpr std::string_view BULLET = "bullet/2.png";
+inline constexpr std::string_view BULLET_LIGHT = "bullet/light.png";
+inline constexpr std::string_view GLOW = "effect/glow.png";
 inline constexpr std::string_view AFTERIMAGE = "bullet/zdtx_25.png";
 inline constexpr std::string_view BOSS_STRIKE = "sprite_frame/bosstx_8zd.png";
 inline constexpr std::string_view SLOWED_MARK = "status/atk_speed_down.png";

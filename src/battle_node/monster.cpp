@@ -2,6 +2,7 @@
 
 #include "battle_logic/battle_obj/monster_obj.h"
 #include "battle_node/arena.h"
+#include "battle_node/damage_fly_num.h"
 #include "battle_node/field_res.h"
 #include "battle_node/number_label.h"
 #include "data/cfg_monster.h"
@@ -21,6 +22,7 @@ constexpr int FRONT_Z_ORDER = 999;
 constexpr int MARKING_TYPE = 22;
 /// The corner of the square in which the damage queue scatters the numbers.
 constexpr double DAMAGE_OFFSET = -25;
+constexpr double DAMAGE_CLEARANCE = 15;
 
 } // namespace
 
@@ -106,9 +108,11 @@ void Monster::subHp(const HitInfo& hit)
                                           .monsterId = getObj().getId()});
 }
 
-void Monster::addDamageFlyNum(const host::NodePtr& node)
+void Monster::addDamageFlyNum(const std::shared_ptr<DamageFlyNum>& number)
 {
-    getContext().addDamageFlyNum(node);
+    // Dozens arrive each second. From the middle they would bury the face and the hit points.
+    number->setStartHeight(_sprite.getBoundingBox().top() + DAMAGE_CLEARANCE);
+    getContext().addDamageFlyNum(number);
 }
 
 void Monster::onStatusChange(StatusKind kind, bool on)

@@ -10,6 +10,8 @@
 
 namespace moru {
 
+class DamageFlyNum;
+
 /// Its picture with its hit points on it, and the marks of its statuses.
 class Monster : public ObjectNode<MonsterObj, MonsterView> {
 public:
@@ -20,7 +22,7 @@ public:
     /// Null for a monster that is not on the screen.
     static Monster* of(const MonsterObj& monster);
 
-    void addDamageFlyNum(const host::NodePtr& node);
+    void addDamageFlyNum(const std::shared_ptr<DamageFlyNum>& number);
 
     using ObjectNode::setPosition;
     /// A monster further along the road is drawn in front.

@@ -196,6 +196,28 @@ TEST(DamageNumbers, AMonsterGetsItsLastFourAndADeadOneNone)
     EXPECT_THAT(shownUnder<DamageFlyNum>(field.scene->map), IsEmpty());
 }
 
+TEST(Bursts, AMonsterGetsFourAndOneWithoutATargetShowsOnlyAlongsideThem)
+{
+    Field field;
+    const auto burstsAfter = [&](int targeted, int untargeted) {
+        for (int index = 0; index < targeted + untargeted; ++index) {
+            field.battle().addEffectToQueue({.colorKey = 1,
+                                             .context = &field.scene->map.getArena(true),
+                                             .monsterId = 7,
+                                             .noTarget = index >= targeted});
+        }
+        field.client.run(0.1);
+        const auto shown = shownUnder<host::Sprite>(field.scene->map);
+        const auto count = std::ranges::count_if(
+            shown, [](const host::Sprite* sprite) { return sprite->getTexturePath().starts_with("sprite_frame/"); });
+        field.client.run(0.6);
+        return count;
+    };
+    EXPECT_EQ(burstsAfter(0, 3), 0);
+    EXPECT_EQ(burstsAfter(6, 2), 6);
+    EXPECT_EQ(burstsAfter(1, 0), 1);
+}
+
 TEST(PendingHits, TheChoiceFavoursNewFramesAndSpreadsOverMonsters)
 {
     struct Hits {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <numeric>
 
 namespace moru::test {
@@ -19,12 +20,11 @@ constexpr int DRAWN_FRAMES = 1200;
 constexpr int LOGIC_FRAMES = 1000;
 constexpr int WARM_UP_LOGIC_FRAMES = 100;
 
-template <class Work>
-double millisecondsOf(const Work& work)
+double threadMilliseconds()
 {
-    const auto started = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
 }
 
 double mean(const std::vector<double>& values)
@@ -38,8 +38,8 @@ double percentile99(std::vector<double> values)
     return values.at(values.size() * 99 / 100);
 }
 
-/// The time shown is our own: key frames, simulation, nodes, actions and batch building. "fps" is what the whole frame
-/// would allow, the graphics driver included.
+/// The time shown is our own CPU time: key frames, simulation, nodes, actions and batch building. "fps" is what the
+/// whole frame would allow, the graphics driver included.
 void playStretch(benchmark::State& state, const MatchFile& match, int middleFrame)
 {
     OfflineClient offline;
@@ -61,11 +61,15 @@ void playStretch(benchmark::State& state, const MatchFile& match, int middleFram
     host::FrameStats most;
     while (state.KeepRunning()) {
         playback.serve();
-        host::FrameStats frame;
-        const double stepping = millisecondsOf([&] { offline.client.step(); });
-        const double drawing = millisecondsOf([&] { frame = window.drawFrame(); });
-        own.push_back(stepping + 1000 * frame.buildSeconds);
-        whole.push_back(stepping + drawing);
+        const auto started = std::chrono::steady_clock::now();
+        const double beforeStep = threadMilliseconds();
+        offline.client.step();
+        const double afterStep = threadMilliseconds();
+        const host::FrameStats frame = window.drawFrame();
+        // Two upper bounds of the CPU time of batch building: one also counts other programs, the other the driver.
+        const double building = std::min(1000 * frame.buildSeconds, threadMilliseconds() - afterStep);
+        own.push_back(afterStep - beforeStep + building);
+        whole.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         most.drawCalls = std::max(most.drawCalls, frame.drawCalls);
         most.quads = std::max(most.quads, frame.quads);
         state.SetIterationTime(own.back() / 1000);
