@@ -81,17 +81,17 @@ TEST_F(ShopPage, TheShippedBuildSendsOneRequestForEachTap)
 TEST_F(Payment, TheChecksRefuseInTheirOrder)
 {
     channel.payType = "appstore";
-    settings().DEPLOY_AREA = "dev";
+    settings().gArea = "dev";
     settings().gAuthType = ShopData::PLATFORM_NONE;
     device.channel.barred = device.store.error = device.store.unfinishedTransaction = true;
     device.channel.withinChargeLimit = device.store.queueReady = false;
 
     // Each step names the refusal that is due and then removes its cause.
     const std::pair<std::vector<std::string>, std::function<void()>> steps[] = {
-        {{"暂无商品"}, [&] { settings().DEPLOY_AREA = "ali"; }},
+        {{"暂无商品"}, [&] { settings().gArea = "ali"; }},
         {{"错误代码011，请更换设备后再次充值。"}, [&] { device.channel.barred = false; }},
         {{"充值暂未开放"}, [&] { settings().gAuthType = 5; }},
-        {{"此功能测试服未开放，请到正式服体验。"}, [&] { settings().DEPLOY_AREA = ""; }},
+        {{"此功能测试服未开放，请到正式服体验。"}, [&] { settings().gArea = ""; }},
         {{}, [&] { device.channel.withinChargeLimit = true; }},
         {{"无法连接到iTunes Store，请稍后重试"}, [&] { device.store.error = false; }},
         {{"正在初始化商店，请稍后重试"}, [&] { device.store.queueReady = true; }},
