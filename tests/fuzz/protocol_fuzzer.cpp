@@ -1,6 +1,9 @@
 /// Feeds a logged-in client what a hostile server might send, then reads the stores as the screens do.
 ///
-///     cmake --preset fuzz && cmake --build --preset fuzz && build/fuzz/bin/moru_fuzz -max_len=1024 -runs=1000000
+///     cmake --preset fuzz && cmake --build --preset fuzz
+///     build/fuzz/bin/moru_fuzz -max_len=1024 -detect_leaks=0 -entropic=0 -runs=1000000
+///
+/// Leaks are still reported at the end; looking for them after each input would take half the time.
 ///
 /// The first byte of an input chooses its way in. It needs no corpus: the mutator writes well-formed messages.
 #include "module/debug/console.h"
