@@ -8,6 +8,8 @@
 #include "tool/logger.h"
 #include "tool/resources.h"
 #include "ui/base/common_message_pop_layer.h"
+#include "ui/main_scene/pop_layer/list_pop_layers.h"
+#include "ui/main_scene/pop_layer/notice_pop_layer.h"
 #include "ui/main_scene/pop_layer/reward_pop_layers.h"
 
 namespace moru {
@@ -182,8 +184,14 @@ void Game::showReward(const RewardShow& reward)
     OpenBoxPopLayer::open(reward);
 }
 
-void Game::openNotice(int /*type*/) {}
+void Game::openNotice(int type)
+{
+    NoticePanel::open(type);
+}
 
-void Game::openVersionDesc() {}
+void Game::openVersionDesc()
+{
+    VersionDescPanel::open();
+}
 
 } // namespace moru

@@ -20,7 +20,7 @@ void showPlayer(const Widgets& row, const pto::PlayerSummary& player, Levels lev
     block.get<host::Label>("textName" + suffix).setString(info.name);
     block.get<host::Label>("textnumHonor" + suffix).setString(std::to_string(info.honor));
     block.get<host::Label>("textHonorLv" + suffix).setString(std::to_string(info.grade));
-    block.get<host::Sprite>("spIcon" + suffix).setTexture(gResPathTool::getLevelIcon(info.grade));
+    block.get<host::Sprite>("spIcon" + suffix).setTexture(gResPathTool::getLevelIconRes(info.grade));
     if (auto* textPlayerLv = block.find<host::Label>("textPlayerLv"))
         textPlayerLv->setString(T("等级:%s", info.grade));
 
@@ -82,7 +82,8 @@ void BattleRecordItem::updateView()
     const bool isWin = report.isWin != 0;
     const bool isCooperation = report.battleType == static_cast<int>(BATTLE_TYPE::COOPERATION);
     widget<host::Sprite>("imgBg").setTexture(isWin ? "sprite/img_yellowbg.png" : "sprite/img_redbg.png");
-    widget<host::Sprite>("spBgState").setTexture(isWin ? "sprite/img_titlebg_yellow.png" : "sprite/img_titlebg_red.png");
+    widget<host::Sprite>("spBgState")
+        .setTexture(isWin ? "sprite/img_titlebg_yellow.png" : "sprite/img_titlebg_red.png");
     widget<host::Sprite>("spBattleStateIcon")
         .setTexture(isCooperation ? "sprite/item_battle_icon2.png" : "sprite/item_battle_icon1.png");
     widget<host::Label>("textWinState")

@@ -1,6 +1,8 @@
 #include "ui/main_scene/top_ui_node.h"
 
 #include "module/pto_data/level_exp_data.h"
+#include "ui/main_scene/pop_layer/menu_pop_layer.h"
+#include "ui/main_scene/pop_layer/my_information_pop_layer.h"
 #include "ui/tool/res_path_tool.h"
 
 #include <limits>
@@ -14,6 +16,13 @@ TopUInode::TopUInode(MainNavigation& layer) : UINode("csb/main_scene/node_top.cs
 
 void TopUInode::initEvent()
 {
+    // Measured now: a button that is being pressed has shrunk.
+    const host::Rect more = widget("spbtnMore").getWorldBoundingBox();
+    onClick("spbtnMore", [this, corner = convertToNodeSpace({more.right(), more.y})] {
+        const host::Vec2 onScreen = convertToWorldSpace(corner);
+        MenuPanel::open(onScreen.x, onScreen.y);
+    });
+    onClick("spPlayerInfoBg", MyInformationPanel::open);
     onClick("spbtnDiamond", [this] { _layer.onFocusShopDiamond(); }, {.isSwallowTouch = false});
     onClick("spbtnCoin", [this] { _layer.onFocusShopGold(); }, {.isSwallowTouch = false});
 }

@@ -7,8 +7,7 @@ namespace moru {
 
 class MenuPanel final : public BasePopLayer {
 public:
-    explicit MenuPanel(host::Vec2 corner)
-        : BasePopLayer({.csbPath = "csb/view_node/view_menu.csb", .popPos = corner})
+    explicit MenuPanel(host::Vec2 corner) : BasePopLayer({.csbPath = "csb/view_node/view_menu.csb", .popPos = corner})
     {}
 
     /// At the lower right corner of the menu button.

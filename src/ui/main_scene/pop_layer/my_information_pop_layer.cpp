@@ -4,10 +4,10 @@
 #include "module/pto_data/login_data.h"
 #include "module/pto_data/moru_data.h"
 #include "module/user/user.h"
+#include "tool/language.h"
 #include "ui/base/common_message_pop_layer.h"
 #include "ui/tool/color_tool.h"
 #include "ui/tool/item_tool.h"
-#include "ui/tool/res_path_tool.h"
 
 namespace moru {
 namespace {
@@ -34,7 +34,8 @@ void MyInformationPanel::initView()
 void MyInformationPanel::initEvent()
 {
     onClick("imgbtnChange", askToResetWinRate, {.isSwallowTouch = false});
-    onClick("imgbtnChangeName", [] { openPopUp<ChangeNamePopLayer>(priceKey, renamePrice); }, {.isSwallowTouch = false});
+    onClick("imgbtnChangeName", [] { openPopUp<ChangeNamePopLayer>(priceKey, renamePrice); },
+            {.isSwallowTouch = false});
 }
 
 void MyInformationPanel::regEvent()

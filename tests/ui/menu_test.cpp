@@ -1,0 +1,131 @@
+#include "host/widget/slider.h"
+#include "module/pto_data/notice_data.h"
+#include "module/user/user.h"
+#include "scene/main_scene.h"
+#include "support/client/offline_client.h"
+
+#include <gmock/gmock.h>
+
+namespace moru {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Menu : testing::Test, test::OfflineClient {
+    Menu() { client.show<MainScene>(); }
+
+    void choose(const std::string& entry)
+    {
+        client.tap("spbtnMore");
+        peer.takeRequests();
+        client.tap("view_menu/'" + entry + "'");
+    }
+
+    static pto::PlayerSummary player(int uid, std::string name, int grade = 1)
+    {
+        return {{uid, std::move(name), 70, grade}, {{1, 2}, {44, 15}, {3, 4}}};
+    }
+};
+
+TEST_F(Menu, StaysOpenUnderTheMessageThatThereIsNothingToShow)
+{
+    choose("公告");
+    EXPECT_EQ(client.text("textMessage"), "暂无公告！");
+    client.tap("imgbtnOK");
+    client.tap("view_menu/'更新说明'");
+    EXPECT_EQ(client.text("textMessage"), "暂无版本更新信息");
+    EXPECT_TRUE(client.has("view_menu"));
+}
+
+TEST_F(Menu, TheNoticeRemembersItsTick)
+{
+    peer.push(pto::rpc_client_common_ads{{{7}}});
+    choose("公告");
+    client.tap("cbNoShow");
+    EXPECT_TRUE(notice_data().isNoShowTicked());
+    EXPECT_FALSE(notice_data().isShowNoticeType(7));
+    EXPECT_FALSE(client.has("view_menu"));
+}
+
+TEST_F(Menu, ARankingShowsEachAnswerAndKeepsAWildNameInItsBox)
+{
+    choose("对战排位");
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_rank_list(1)"));
+    peer.push(pto::rpc_client_rank_list{.rows = {{player(1, "a"), 1}, {player(2, "b"), 2}}});
+    peer.push(pto::rpc_client_rank_list{.rows = {{player(3, std::string(500, '\xff') + "名", 25), 9}}});
+
+    EXPECT_EQ(client.count("textRank"), 1);
+    EXPECT_EQ(client.text("textPlayerLv"), "等级:25");
+    EXPECT_EQ(client.text("nodeBall"), "LV.2|LV.15|LV.4");
+    EXPECT_EQ(dynamic_cast<host::Sprite&>(client.get("spIcon")).getTexturePath(), "sprite/icon_lv/20.png");
+    const auto& name = dynamic_cast<host::Label&>(client.get("textName"));
+    EXPECT_LE(name.getTextSize().width, name.getContentSize().width);
+}
+
+TEST_F(Menu, ARecordShowsTheOtherPlayerAndTheOutcome)
+{
+    choose("战斗记录");
+    const auto me = player(gUser().getUid(), "me");
+    peer.push(pto::rpc_client_battle_report_list{
+        .reports = {{{me, player(2, "rival")}, 0, 1, 3}, {{player(3, "friend"), me}, 1, 2, 12}, {{me, me}, 1, 1, 1}}});
+    EXPECT_EQ(client.text("lvPnl/rootPanel#1"), "失败|1|rival|70|等级:1");
+    EXPECT_EQ(client.text("lvPnl/rootPanel#2"), "12回合|1|friend|70|等级:1");
+    EXPECT_EQ(client.text("lvPnl/rootPanel#3"), "");
+}
+
+TEST_F(Menu, OnlyALiveUnclaimedMailCanBeClaimedAndOnlyOnce)
+{
+    const std::string gifts = R"({"gold": 5, "unknown": 1})";
+    peer.push(
+        pto::rpc_client_mail_list{.mails = {{.glbkey = "live", .reward = gifts, .time = 90},
+                                            {.glbkey = "late", .reward = gifts},
+                                            {.glbkey = "letter", .type = 2, .sender = {"Ann"}, .message = {0, "hi"}}}});
+    choose("信箱");
+    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#3"), "Ann|hi");
+    for (const char* button : {"imgBtnReceicve#2", "imgBtnReceicve#1", "imgBtnReceicve#1"})
+        client.tap(button);
+    EXPECT_THAT(peer.takeRequests(), ElementsAre(R"(rpc_server_mail_pick_reward("live",0))"));
+
+    client.tap("spbtnClose");
+    choose("信箱");
+    EXPECT_EQ(client.text("textbtnDesc#1"), "已过期");
+    EXPECT_EQ(client.text("textbtnDesc#2"), "已领取");
+}
+
+TEST_F(Menu, ASliderNeverQuiteSilencesItsVolume)
+{
+    choose("设置");
+    const host::Vec2 middle = test::Client::centerOf(client.get("sliderEffect"));
+    client.drag(middle, {0, middle.y});
+    EXPECT_EQ(dynamic_cast<host::Slider&>(client.get("sliderEffect")).getPercent(), 0);
+    EXPECT_DOUBLE_EQ(host::Platform::getInstance().audio().getEffectsVolume(), 0.01);
+    EXPECT_DOUBLE_EQ(host::Platform::getInstance().audio().getMusicVolume(), 1);
+}
+
+TEST_F(Menu, TheProfileFollowsPushesAndRefusesABadRename)
+{
+    client.tap("spPlayerInfoBg");
+    pto::UserProp profile = test::FakeServer::defaultProfile();
+    profile.win = 1;
+    profile.lose = 2;
+    profile.diamond = 99;
+    peer.push(pto::rpc_client_user_prop{profile});
+    EXPECT_EQ(client.text("textnumRateNum"), "33.33%");
+
+    peer.takeRequests();
+    client.tap("imgbtnChangeName");
+    const auto refusal = [&] {
+        client.tap("imgbtnBuy");
+        std::string text = client.text("textMessage");
+        client.tap("imgbtnOK");
+        return text;
+    };
+    EXPECT_EQ(refusal(), "钻石不足!");
+    gUser().subDiamond(1);
+    EXPECT_EQ(refusal(), "名字不能为空!");
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+}
+
+} // namespace
+} // namespace moru
