@@ -1,5 +1,6 @@
 #include "support/client/main_scene.h"
 #include "tour/tour.h"
+#include "ui/main_scene/pop_layer/battle_matching_pop_layer.h"
 
 namespace moru::test {
 namespace {
@@ -9,6 +10,36 @@ TEST_P(Tour, BattlePage)
     Client& client = start();
     enterMainScene(client);
     shot("battle_page");
+}
+
+TEST_P(Tour, WaysIntoAMatch)
+{
+    Client& client = start({"--no-notices", "--partner-delay", "600"});
+    enterMainScene(client);
+    for (const auto& [mode, entry] : {std::pair("pvp", "spbtnCompeting"), {"cooperation", "spbtnCooperation"}}) {
+        client.tap(entry);
+        shot(T("%s_mode_select", mode));
+        client.tap("imgbtnJoin");
+        shot(T("%s_friend_mode_select", mode));
+        client.tap("imgbtnRoom");
+        client.waitFor("textnumRoomPwd");
+        shot(T("%s_friend_waiting", mode));
+        client.tap("imgbtnCancel");
+        ASSERT_TRUE(client.waitUntil([] { return BasePopLayer::getCurPopLayerNum() == 0; }));
+
+        for (const char* button : {entry, "imgbtnJoin", "imgbtnJoin"})
+            client.tap(button);
+        client.type("editRoomCode", "123456");
+        shot(T("%s_friend_join", mode));
+        client.tap("spbtnClose");
+    }
+    DemoPopLayer::open();
+    shot("demo");
+    client.tap("spbtnCancel");
+
+    BattleMatchingPopLayer::open([] {});
+    client.run(Client::settleSeconds);
+    shot("matching");
 }
 
 } // namespace

@@ -109,10 +109,12 @@ void BattleData::cancelFriendRoom()
     _server.rpc_server_cancel_friend_room(static_cast<int>(_curBattleType));
 }
 
-void BattleData::joinFriendRoom(BATTLE_TYPE battleType, std::string_view codeText)
+bool BattleData::joinFriendRoom(BATTLE_TYPE battleType, std::string_view codeText)
 {
-    if (const auto code = parseRoomCode(codeText))
+    const auto code = parseRoomCode(codeText);
+    if (code)
         _server.rpc_server_join_friend_room(static_cast<int>(battleType), *code);
+    return code.has_value();
 }
 
 void BattleData::connectBattleServer()

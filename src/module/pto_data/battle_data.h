@@ -33,8 +33,8 @@ public:
     void cancelGame();
     void createFriendRoom(BATTLE_TYPE battleType);
     void cancelFriendRoom();
-    /// A code that is not a number sends nothing.
-    void joinFriendRoom(BATTLE_TYPE battleType, std::string_view codeText);
+    /// A code that is not a number sends nothing and gives false.
+    bool joinFriendRoom(BATTLE_TYPE battleType, std::string_view codeText);
     /// Logs in to the match's battle server as soon as the connection stands.
     void connectBattleServer();
 

@@ -2,6 +2,7 @@
 
 #include "tool/json_view.h"
 #include "tool/language.h"
+#include "ui/main_scene/page_battle/page_battle_panel.h"
 
 namespace moru {
 namespace {
@@ -18,7 +19,7 @@ std::shared_ptr<BaseMainUIPageListView> createMainPage(std::string_view kind, ho
     if (kind == "ball")
         return host::make<BaseMainUIPageListView>(size);
     if (kind == "battle")
-        return host::make<BaseMainUIPageListView>(size);
+        return host::make<PageBattlePanel>(size);
     if (kind == "event")
         return host::make<BaseMainUIPageListView>(size);
     if (kind == "team")
