@@ -1,0 +1,36 @@
+#include "host/widget/list_view.h"
+#include "support/client/main_scene.h"
+#include "tour/tour.h"
+
+namespace moru::test {
+namespace {
+
+TEST_P(Tour, Shop)
+{
+    Client& client = start();
+    enterMainScene(client);
+    openPage(client, "shop");
+    auto& page = dynamic_cast<host::ListView&>(client.get("page_shop"));
+    const char* sections[] = {"limit_discount", "daily_special", "boxes", "gold_packs", "passes", "diamond_packs"};
+    for (int index = 0; index < std::ssize(sections); ++index) {
+        page.jumpToItem(index);
+        client.run(Client::settleSeconds);
+        shot(T("shop_%s", sections[index]));
+    }
+    page.jumpToItem(page.getItemCount() - 1, {0, 0}, {0, 0});
+    client.run(Client::settleSeconds);
+    shot("shop_bottom");
+
+    client.tap("spbtnDiamond");
+    shot("shop_diamond_jump");
+
+    client.tap("pnlNomalShopDetail/spbtn#1");
+    client.waitFor("view_reward_box_detail");
+    shot("shop_box_detail");
+    client.tap("imgbtnOpen");
+    client.waitFor("view_reward_show", 30);
+    shot("shop_purchase_result");
+}
+
+} // namespace
+} // namespace moru::test
