@@ -29,6 +29,8 @@ TEST_P(Tour, Shop)
     shot("shop_box_detail");
     client.tap("imgbtnOpen");
     client.waitFor("view_reward_show", 30);
+    // The cards fly in before the list settles.
+    client.run(3);
     shot("shop_purchase_result");
 }
 

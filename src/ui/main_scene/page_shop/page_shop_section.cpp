@@ -20,6 +20,7 @@ constexpr int firstTileZ = 999;
 
 ShopSection::ShopSection(std::string_view layout) : BaseUIEventPanel(gResPathTool::csb_main_scene_page_shop_ui, layout)
 {
+    setName(std::string(layout));
     // A drag that starts on a section scrolls the list.
     if (auto* panel = dynamic_cast<host::Panel*>(&widgets().root()))
         panel->setTouchEnabled(false);
