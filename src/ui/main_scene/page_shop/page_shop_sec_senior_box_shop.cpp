@@ -8,6 +8,7 @@
 #include "module/pto_data/page_battle_data.h"
 #include "module/pto_data/page_shop_data.h"
 #include "tool/language.h"
+#include "tool/logger.h"
 #include "ui/base/cost_check.h"
 #include "ui/tool/item_tool.h"
 
@@ -29,9 +30,15 @@ const Pass passes[] = {
     {item_key::TEAM_TOKEN, "com.kq.vq.pvp", [] { return page_battle_data().getCooperateIsVip(); }},
 };
 
+/// Empty when the channel lists no such product or no price for it; the pass is then shown without one.
 std::string priceOf(int index)
 {
-    const std::optional<double> price = gProtuctTool::getShowPrice(PageShopData::getSeniorBoxProductByIndex(index));
+    std::optional<double> price;
+    try {
+        price = gProtuctTool::getShowPrice(PageShopData::getSeniorBoxProductByIndex(index));
+    } catch (const std::out_of_range&) {
+        gLogger::warn(T("the channel lists no pass %s", index));
+    }
     return price ? T("%s%s", *price, gProtuctTool::getSymbol()) : "";
 }
 
