@@ -103,9 +103,12 @@ void tryBuy(const Goods& goods, Callback request)
         request();
         return;
     }
-    // Only these two are checked here; a good priced in anything else cannot be bought from a tile.
-    const bool isCurrency = goods.costKey == item_key::GOLD || goods.costKey == item_key::DIAMOND;
-    if (checkCost({.key = goods.costKey, .num = goods.costNum, .owned = isCurrency ? std::nullopt : std::optional(0)}))
+    // Only these two are sold from a tile; a good priced in anything else cannot be bought there.
+    if (goods.costKey != item_key::GOLD && goods.costKey != item_key::DIAMOND) {
+        popNextView(goods.costKey);
+        return;
+    }
+    if (checkCost({.key = goods.costKey, .num = goods.costNum}))
         request();
 }
 
