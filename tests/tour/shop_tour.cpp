@@ -1,9 +1,28 @@
 #include "host/widget/list_view.h"
 #include "support/client/main_scene.h"
 #include "tour/tour.h"
+#include "ui/base/base_pop_layer.h"
 
 namespace moru::test {
 namespace {
+
+/// Waits for the pop-ups of a reward and taps through them until none is left.
+void closeRewards(Client& client)
+{
+    if (!client.waitUntil([] { return BasePopLayer::getCurPopLayerNum() > 0; }))
+        throw std::runtime_error("no reward came");
+    const auto button = [&] {
+        for (const char* path : {"view_reward_show/imgbtnOpen", "view_reward_show1/imgbtnOpen"})
+            if (client.has(path))
+                return std::string(path);
+        return std::string();
+    };
+    while (client.waitUntil([&] { return !button().empty() || BasePopLayer::getCurPopLayerNum() == 0; }, 30) &&
+           BasePopLayer::getCurPopLayerNum() > 0) {
+        client.waitFor(button());
+        client.tap(button());
+    }
+}
 
 TEST_P(Tour, Shop)
 {
@@ -32,6 +51,17 @@ TEST_P(Tour, Shop)
     // The cards fly in before the list settles.
     client.run(3);
     shot("shop_purchase_result");
+    closeRewards(client);
+
+    page.jumpToItem(0);
+    client.tap("spbtnInfo");
+    client.tap("imgbtnOpen");
+    closeRewards(client);
+    client.tap("pnl_daily_special_shop/'免费'");
+    closeRewards(client);
+    page.jumpToItem(0);
+    client.run(Client::settleSeconds);
+    shot("shop_bought");
 }
 
 } // namespace

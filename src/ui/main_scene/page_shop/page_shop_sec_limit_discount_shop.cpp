@@ -26,6 +26,14 @@ std::string discountText(int dicount)
     return T("%s%%↓", off > 0 ? off : 0);
 }
 
+/// The card with all that is on it, so that a bought bundle shows no bright price.
+void setGrayAll(host::Node& node, bool gray)
+{
+    gUITool::setSpriteGray(node, gray);
+    for (const host::NodePtr& child : node.getChildren())
+        setGrayAll(*child, gray);
+}
+
 } // namespace
 
 SecLimitDiscountShop::SecLimitDiscountShop() : ShopSection("pnl_limit_discount_shop")
@@ -81,7 +89,7 @@ void SecLimitDiscountShop::setData(const std::optional<LimitDiscountOffer>& offe
         box != info.rewardList.end() ? RewardBoxDetail::Content(box->key) : RewardBoxDetail::Content(info.rewardList);
 
     const bool isBought = offer->value > 0;
-    gUITool::setSpriteGray(_spbtnBox, isBought);
+    setGrayAll(_spbtnBox, isBought);
     if (!isBought && product)
         _buyButton = gUITool::registerButton(_spbtnBox,
                                              [this, productId = *product] {
@@ -93,8 +101,11 @@ void SecLimitDiscountShop::setData(const std::optional<LimitDiscountOffer>& offe
 
 void SecLimitDiscountShop::clearRewards()
 {
-    for (ShopItem2* tile : _itemList)
+    for (ShopItem2* tile : _itemList) {
+        // Whoever takes it from the pool next expects it in colour.
+        setGrayAll(*tile, false);
         PrefabPool::getInstance().recyle(*tile);
+    }
     _itemList.clear();
     for (host::Node* separator : _separators)
         separator->removeFromParent();
