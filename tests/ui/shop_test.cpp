@@ -5,6 +5,8 @@
 #include "scene/main_scene.h"
 #include "support/client/main_scene.h"
 #include "support/client/offline_client.h"
+#include "ui/prefab/prefab_shop_item.h"
+#include "ui/tool/widgets.h"
 
 #include <gmock/gmock.h>
 
@@ -288,6 +290,66 @@ TEST_F(Shop, OffersThatTheTablesLackOrTooManyOfThemLeaveTheSectionUsable)
     client.tap("spbtnInfo");
     client.tap("spbtnResetShop");
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_market_daily_special_refresh()"));
+}
+
+struct GoodsTiles : Shop {
+    /// Puts the tile on the screen under that name, so that paths find its widgets.
+    template <class Tile>
+    Tile& place(const std::string& name)
+    {
+        auto& tile = host::director().getRunningScene()->addChild(host::make<Tile>(), 100);
+        tile.setName(name);
+        tile.setPosition(540, 960);
+        return tile;
+    }
+};
+
+TEST_F(GoodsTiles, AGoodsTileShowsItsCountCostAndIcon)
+{
+    auto& tile = place<ShopItem>("tile");
+    const struct {
+        Goods goods;
+        std::string texts;
+        bool showsBall;
+    } cases[] = {
+        {{.key = "gold", .num = 1, .costKey = "diamond", .costNum = 0}, "免费", false},
+        {{.key = "QX0003", .num = 2, .costKey = "gold", .costNum = 220}, "X2|220", true},
+        {{.key = item_key::ROYAL_TOKEN, .num = 1, .costKey = "diamond", .costNum = 5, .price = "128￥"},
+         "128￥",
+         false},
+    };
+    for (const auto& [goods, texts, showsBall] : cases) {
+        tile.setData(goods);
+        EXPECT_EQ(client.text("tile"), texts) << goods.key;
+        EXPECT_EQ(client.has("tile/ball"), showsBall) << goods.key;
+        // The moru icon has a spIcon of its own.
+        const auto& icon = Widgets(tile, "tile").get<host::Sprite>("spIcon");
+        EXPECT_EQ(icon.isVisible() && !icon.getTexturePath().empty(), !showsBall) << goods.key;
+    }
+    tile.setData({.key = "box201", .num = 1, .costKey = "diamond", .costNum = 150});
+    EXPECT_EQ(Widgets(tile, "tile").get("spIcon").getScale(), 0.5);
+}
+
+TEST_F(GoodsTiles, APackTileSpellsOutItsContents)
+{
+    auto& tile = place<ShopItem1>("pack");
+    tile.setData({.key = "gold", .num = 10000, .costKey = "diamond", .costNum = 500});
+    EXPECT_EQ(client.text("pack/textDetailDesc"), "10000金币");
+
+    tile.setData({.key = "box201", .num = 1, .costKey = "diamond", .costNum = 150});
+    const std::string line = client.text("pack/textDetailDesc");
+    EXPECT_EQ(std::ranges::count(line, ','), 3) << line;
+    EXPECT_FALSE(line.starts_with(",") || line.ends_with(",") || line.find(",,") != std::string::npos) << line;
+    EXPECT_NE(line.find("295金币"), std::string::npos) << line;
+}
+
+TEST_F(GoodsTiles, ABundleRewardTileOfABoxShowsOnlyItsIcon)
+{
+    auto& tile = place<ShopItem2>("reward");
+    tile.setData("box201", 1);
+    tile.hideAll();
+    EXPECT_FALSE(client.has("reward/textNum"));
+    EXPECT_EQ(tile.getSize(), Widgets(tile, "reward").get("spImgIcon").getContentSize());
 }
 
 } // namespace
