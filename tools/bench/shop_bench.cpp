@@ -46,6 +46,7 @@ void ScrollTheShop(benchmark::State& state)
     offline.peer.push(pto::rpc_client_emoji_info{});
     openPage(client, "shop");
     auto& page = dynamic_cast<host::ListView&>(client.get("page_shop"));
+    window.drawFrame();
     // Each picture and glyph is loaded the first time it comes into view; that is loading, not scrolling.
     double firstSweep = 0;
     for (int frame = 0; frame <= SWEEP_FRAMES; ++frame) {
