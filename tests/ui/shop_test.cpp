@@ -292,6 +292,16 @@ TEST_F(Shop, OffersThatTheTablesLackOrTooManyOfThemLeaveTheSectionUsable)
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_market_daily_special_refresh()"));
 }
 
+TEST_F(Shop, APushThatTakesTheTileAwayWhileItIsPressedBuysNothing)
+{
+    pushSpecials({FREE_DIAMONDS, CARDS_FOR_GOLD});
+    const host::Vec2 tile = test::Client::centerOf(client.get("pnl_daily_special_shop/'免费'"));
+    peer.queue(pto::rpc_client_market_daily_special_info{});
+    client.drag(tile, tile, 0.1, 0.3);
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+    EXPECT_FALSE(client.has("pnl_daily_special_shop/pnlShopDetail"));
+}
+
 struct GoodsTiles : Shop {
     /// Puts the tile on the screen under that name, so that paths find its widgets.
     template <class Tile>
