@@ -62,6 +62,14 @@ TEST_P(Tour, Shop)
     page.jumpToItem(0);
     client.run(Client::settleSeconds);
     shot("shop_bought");
+
+    client.tap("imgbtnEmoticon");
+    ASSERT_TRUE(client.waitUntil([&] { return client.get("imgbtnEmoticon").isGray(); }));
+    client.tap("pnl_senior_box_shop/pnlNomalShopDetail/spbtn#2");
+    closeRewards(client);
+    page.jumpToItem(4);
+    client.run(Client::settleSeconds);
+    shot("shop_owned");
 }
 
 } // namespace

@@ -69,6 +69,8 @@ void SecSeniorBoxShop::updateEmoji()
     const bool isOwned = page_shop_data().getSeniorBoxEmojiIsBuy();
     gUITool::setSpriteGray(_imgbtnEmoticon, isOwned);
     gUITool::setSpriteGray(_imgCostIcon, isOwned);
+    // The plate under the price, so that an owned pack shows no bright price.
+    gUITool::setSpriteGray(widget("imgPricePlate"), isOwned);
     if (!isOwned)
         _emojiButton = gUITool::registerButton(_imgbtnEmoticon, [this] { tryBuyEmoji(); }, {.isSwallowTouch = false});
 
