@@ -2,6 +2,7 @@
 #include "module/network/server_stubs.h"
 #include "module/user/user.h"
 #include "support/client/main_scene.h"
+#include "support/client/rewards.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -74,11 +75,11 @@ TEST_F(ShopErrands, ADailySpecialIsBoughtOnceAndThenShownAsBought)
     const host::Node* tile = client.get(offer).getParent()->getParent();
     ASSERT_FALSE(tile->isGray());
     client.tap(offer);
+    test::confirmIfBox(client);
     ASSERT_TRUE(client.waitUntil([&] { return tile->isGray(); }));
     EXPECT_EQ(sent("rpc_server_market_daily_special_buy"), 1);
 
-    client.waitFor("view_reward_show1/imgbtnOpen", 10);
-    client.tap("view_reward_show1/imgbtnOpen");
+    test::closeRewards(client);
     client.tap(offer);
     client.run(1);
     EXPECT_EQ(sent("rpc_server_market_daily_special_buy"), 1);

@@ -1,28 +1,10 @@
 #include "host/widget/list_view.h"
 #include "support/client/main_scene.h"
+#include "support/client/rewards.h"
 #include "tour/tour.h"
-#include "ui/base/base_pop_layer.h"
 
 namespace moru::test {
 namespace {
-
-/// Waits for the pop-ups of a reward and taps through them until none is left.
-void closeRewards(Client& client)
-{
-    if (!client.waitUntil([] { return BasePopLayer::getCurPopLayerNum() > 0; }))
-        throw std::runtime_error("no reward came");
-    const auto button = [&] {
-        for (const char* path : {"view_reward_show/imgbtnOpen", "view_reward_show1/imgbtnOpen"})
-            if (client.has(path))
-                return std::string(path);
-        return std::string();
-    };
-    while (client.waitUntil([&] { return !button().empty() || BasePopLayer::getCurPopLayerNum() == 0; }, 30) &&
-           BasePopLayer::getCurPopLayerNum() > 0) {
-        client.waitFor(button());
-        client.tap(button());
-    }
-}
 
 TEST_P(Tour, Shop)
 {
@@ -43,7 +25,7 @@ TEST_P(Tour, Shop)
     client.tap("spbtnDiamond");
     shot("shop_diamond_jump");
 
-    client.tap("pnlNomalShopDetail/spbtn#1");
+    client.tap("pnl_royal_box_shop/pnlNomalShopDetail/spbtn#1");
     client.waitFor("view_reward_box_detail");
     shot("shop_box_detail");
     client.tap("imgbtnOpen");
@@ -58,6 +40,7 @@ TEST_P(Tour, Shop)
     client.tap("imgbtnOpen");
     closeRewards(client);
     client.tap("pnl_daily_special_shop/'免费'");
+    confirmIfBox(client);
     closeRewards(client);
     page.jumpToItem(0);
     client.run(Client::settleSeconds);
