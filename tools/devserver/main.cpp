@@ -29,6 +29,8 @@ void describe(CLI::App& app, devserver::Options& options)
     app.add_option("--partner-delay", options.partnerDelaySeconds, "Seconds until the practice partner joins")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--speed", options.speed, "Send key frames this many times as fast")->check(CLI::Range(1, 1000));
+    app.add_option("--day-seconds", options.daySeconds, "Length of a day of missions and offers")
+        ->check(CLI::Range(1, 7 * 24 * 60 * 60));
     app.add_flag("--no-notices", options.noNotices, "Push no advert and no update notes at login");
     app.add_option("--match-folder", options.matchFolder, "Write each finished match there, for moru_replay");
     app.add_option("--lag", options.laggingAccount, "Send this account's key frames late and in bursts");

@@ -3,6 +3,7 @@
 #include "tool/json_view.h"
 #include "tool/language.h"
 #include "ui/main_scene/page_battle/page_battle_panel.h"
+#include "ui/main_scene/page_shop/page_shop_panel.h"
 
 namespace moru {
 namespace {
@@ -15,7 +16,7 @@ using PageTeamPanel = BaseMainUIPageListView;
 std::shared_ptr<BaseMainUIPageListView> createMainPage(std::string_view kind, host::Size size)
 {
     if (kind == "shop")
-        return host::make<BaseMainUIPageListView>(size);
+        return host::make<PageShopPanel>(size);
     if (kind == "ball")
         return host::make<BaseMainUIPageListView>(size);
     if (kind == "battle")

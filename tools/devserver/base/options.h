@@ -21,6 +21,8 @@ struct Options {
     double partnerDelaySeconds = 3;
     /// Key frames go out this many times as fast; clients catch up by running several frames a tick.
     int speed = 1;
+    /// How long a day of missions, offers and co-operative plays lasts.
+    int daySeconds = 24 * 60 * 60;
 
     /// No advert and no update notes, which would open over the main scene.
     bool noNotices = false;

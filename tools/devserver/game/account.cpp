@@ -21,7 +21,7 @@ constexpr int MAX_GIFT = 100'000;
 
 Day drawDay(Environment& environment)
 {
-    return {.endsAt = environment.now + 24h,
+    return {.endsAt = environment.now + std::chrono::seconds(environment.options.daySeconds),
             .missions = drawMissions(environment.dice),
             .specials = drawSpecials(environment.dice),
             .bundle = drawBundle(environment.dice)};
