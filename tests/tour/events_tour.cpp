@@ -34,13 +34,13 @@ TEST_P(Tour, EventsAndArena)
     client.run(0.5);
     shot("arena_select");
 
-    peer.push(pto::rpc_client_battle_arena_info{.state = 2, .balls = {2, 7, 22, 5, 13}, .win = 3, .lose = 2,
-                                                .rewardIndexes = {1}});
+    peer.push(pto::rpc_client_battle_arena_info{
+        .state = 2, .balls = {2, 7, 22, 5, 13}, .win = 3, .lose = 2, .rewardIndexes = {1}});
     client.waitFor("'开始匹配'");
     shot("arena_entry");
 
-    peer.push(pto::rpc_client_battle_arena_info{.state = 3, .balls = {2, 7, 22, 5, 13}, .win = 7, .lose = 3,
-                                                .rewardIndexes = {1, 2, 3}});
+    peer.push(pto::rpc_client_battle_arena_info{
+        .state = 3, .balls = {2, 7, 22, 5, 13}, .win = 7, .lose = 3, .rewardIndexes = {1, 2, 3}});
     client.waitFor("'结束该轮'");
     shot("arena_over");
 }
