@@ -56,14 +56,16 @@ void HonorReward::registerSide(const Side& side, int track)
 {
     Button& button = track == TRACK_FREE ? _freeButton : _vipButton;
     button.unregister();
-    button = gUITool::registerButton(side.button,
-                                     [this, track] {
-                                         const bool isFree = track == TRACK_FREE;
-                                         if (!_row || (isFree ? _isReceivedFree : _isReceivedVip))
-                                             return;
-                                         receivedReward((isFree ? _row->freeReward : _row->vipReward).key, track);
-                                     },
-                                     {.isSwallowTouch = false});
+    button = gUITool::registerButton(side.button, [this, track] { onSideClick(track); }, {.isSwallowTouch = false});
+}
+
+void HonorReward::onSideClick(int track) const
+{
+    const bool isFree = track == TRACK_FREE;
+    // Without the pass the royal half lies under the track's cover, which takes its taps.
+    if (!_row || (isFree ? _isReceivedFree : _isReceivedVip) || (!isFree && !_isVipToken))
+        return;
+    receivedReward((isFree ? _row->freeReward : _row->vipReward).key, track);
 }
 
 void HonorReward::updateBtnState(int honor, bool isVipToken, bool isReceivedFree, bool isReceivedVip)

@@ -33,6 +33,7 @@ private:
     void unRegEvent() override;
     void drawSide(const Side& side, const ItemAmount& reward) const;
     void registerSide(const Side& side, int track);
+    void onSideClick(int track) const;
     void receivedReward(const std::string& key, int track) const;
     static void popNextView();
 
