@@ -1,7 +1,9 @@
 #include "host/widget/list_view.h"
 #include "scene/main_scene.h"
 #include "support/client/offline_client.h"
+#include "ui/item/item_level_exp.h"
 #include "ui/main_scene/page_battle/page_battle_panel.h"
+#include "ui/prefab/prefab_ball_small_item.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +86,49 @@ TEST_F(BattlePage, OnlyAReachedUnclaimedRewardIsClaimedAndTheCoverKeepsTheRoyalO
     client.waitFor("view_reward_box_detail");
     client.tap("view_reward_box_detail/imgbtnOpen");
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_honor_token_get_reward(1,1)"));
+}
+
+TEST_F(BattlePage, TheDeckInUseStandsOnTheIslandWithItsLevels)
+{
+    const auto slot = [&](int i) -> BallSmallItem& {
+        return dynamic_cast<BallSmallItem&>(*client.get(T("nodeSlot%s", i)).getChildren().front());
+    };
+    EXPECT_FALSE(slot(1).isVisible());
+    peer.push(pto::rpc_client_moru_info{{{1, 5, 0}, {6, 9, 0}}});
+    peer.push(pto::rpc_client_moru_deck{.decks = {{{1, 2, 3, 4, 5}}, {{6, 7, 8, 9, 10}}}, .currentIndex = 2});
+    EXPECT_EQ(slot(1).getQxType(), 6);
+    EXPECT_EQ(slot(5).getQxType(), 10);
+    EXPECT_EQ(client.text("nodeSlot1"), "LV.9");
+
+    peer.push(pto::rpc_client_moru_deck{.decks = {{{1, 2, 3, 4, 5}}, {{6, 7, 8, 9, 10}}}, .currentIndex = 7});
+    EXPECT_EQ(slot(1).getQxType(), 6);
+}
+
+TEST_F(BattlePage, TheCooperativeBoxOpensOnlyWhenItsCardsAreCollected)
+{
+    peer.push(pto::rpc_client_battle_cooperate_info{.playsLeft = 0, .cardCount = 39, .secondsToRefresh = 90});
+    EXPECT_EQ(client.text("textnumBallNum"), "39/40");
+    client.tap("spbtnCollectionBox");
+    client.tap("view_reward_box_detail/imgbtnOpen");
+    EXPECT_EQ(client.text("textMessage"), "您的摩露数量不足!");
+    client.tap("imgbtnOK");
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+
+    peer.push(pto::rpc_client_battle_cooperate_info{.playsLeft = 2, .cardCount = 57});
+    EXPECT_EQ(client.text("textnumBallNum"), "57/40");
+    client.tap("spbtnCollectionBox");
+    client.tap("view_reward_box_detail/imgbtnOpen");
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_battle_cooperate_open_box()"));
+}
+
+TEST_F(BattlePage, ALevelRowShowsItsLevelAndHidesWithoutOne)
+{
+    auto& row = client.get("pageView").addChild(host::make<LevelExpItem>());
+    row.setData(12, 5400);
+    EXPECT_EQ(client.text("textnumLev"), "12");
+    EXPECT_EQ(client.text("textnumLevExp"), "5400");
+    row.setData(std::nullopt);
+    EXPECT_FALSE(row.isVisible());
 }
 
 struct Missions : BattlePage {
