@@ -5,13 +5,18 @@
 namespace moru::test {
 namespace {
 
-TEST_P(Tour, Missions)
+TEST_P(Tour, MissionsAndHonour)
 {
     Client& client = start();
     enterMainScene(client);
     client.tap("spbtnTask");
     client.waitFor("view_mission");
     shot("missions");
+    client.tap("spbtnClose");
+
+    client.tap("lvHonorReward/spbtnBaseReward#3");
+    client.waitFor("view_reward_box_detail");
+    shot("honor_box_detail");
 }
 
 TEST_P(Tour, EventsAndArena)
@@ -38,6 +43,10 @@ TEST_P(Tour, EventsAndArena)
         .state = 2, .balls = {2, 7, 22, 5, 13}, .win = 3, .lose = 2, .rewardIndexes = {1}});
     client.waitFor("'开始匹配'");
     shot("arena_entry");
+    client.tap("lvWinReward/spbtnReward#3");
+    client.waitFor("view_reward_box_detail");
+    shot("arena_box_detail");
+    client.tap("spbtnClose");
 
     peer.push(pto::rpc_client_battle_arena_info{
         .state = 3, .balls = {2, 7, 22, 5, 13}, .win = 7, .lose = 3, .rewardIndexes = {1, 2, 3}});

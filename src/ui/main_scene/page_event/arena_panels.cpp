@@ -89,8 +89,8 @@ void ArenaSelectPnl::updateOffers()
 
 void ArenaSelectPnl::onArenaInfoBack()
 {
-    if (arena_data().isGaming() && isVisible())
-        _page.leaveArenaSelectPnl();
+    if (arena_data().isGaming())
+        _page.leaveArenaSelectPnl(isVisible());
 }
 
 ArenaEntryPnl::ArenaEntryPnl(PageEventPanel& page, double height)

@@ -64,11 +64,12 @@ void PageEventPanel::hideArenaSelectPnl()
     _eventList.setVisible(true);
 }
 
-void PageEventPanel::leaveArenaSelectPnl()
+void PageEventPanel::leaveArenaSelectPnl(bool showEntry)
 {
     if (_selectPnl)
         std::exchange(_selectPnl, nullptr)->removeFromParent();
-    showArenaEntryPnl();
+    if (showEntry)
+        showArenaEntryPnl();
 }
 
 } // namespace moru

@@ -17,8 +17,8 @@ public:
     void hideArenaEntryPnl();
     void showArenaSelectPnl();
     void hideArenaSelectPnl();
-    /// The deck is complete: the selection panel leaves the page for the entry panel.
-    void leaveArenaSelectPnl();
+    /// The deck is complete: the selection panel leaves the page, for the entry panel if the player was picking.
+    void leaveArenaSelectPnl(bool showEntry);
 
 private:
     void initUI() override;
