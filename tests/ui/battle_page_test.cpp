@@ -91,14 +91,14 @@ TEST_F(BattlePage, OnlyAReachedUnclaimedRewardIsClaimedAndTheCoverKeepsTheRoyalO
 TEST_F(BattlePage, TheDeckInUseStandsOnTheIslandWithItsLevels)
 {
     const auto slot = [&](int i) -> BallSmallItem& {
-        return dynamic_cast<BallSmallItem&>(*client.get(T("nodeSlot%s", i)).getChildren().front());
+        return dynamic_cast<BallSmallItem&>(client.get(T("ballItem-%s", i)));
     };
-    EXPECT_FALSE(slot(1).isVisible());
+    EXPECT_FALSE(client.has("ballItem-1"));
     peer.push(pto::rpc_client_moru_info{{{1, 5, 0}, {6, 9, 0}}});
     peer.push(pto::rpc_client_moru_deck{.decks = {{{1, 2, 3, 4, 5}}, {{6, 7, 8, 9, 10}}}, .currentIndex = 2});
     EXPECT_EQ(slot(1).getQxType(), 6);
     EXPECT_EQ(slot(5).getQxType(), 10);
-    EXPECT_EQ(client.text("nodeSlot1"), "LV.9");
+    EXPECT_EQ(client.text("ballItem-1"), "LV.9");
 
     peer.push(pto::rpc_client_moru_deck{.decks = {{{1, 2, 3, 4, 5}}, {{6, 7, 8, 9, 10}}}, .currentIndex = 7});
     EXPECT_EQ(slot(1).getQxType(), 6);

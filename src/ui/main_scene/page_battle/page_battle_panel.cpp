@@ -56,8 +56,6 @@ void PageBattlePanel::initUI()
         host::Node& group = _page.get(name);
         group.setPositionY(group.getPosition().y + spare * share);
     }
-    for (host::Node* slot : _page.numbered("nodeSlot"))
-        _ballList.push_back(&slot->addChild(host::make<BallSmallItem>()));
 }
 
 void PageBattlePanel::initView()

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "ui/base/base_main_ui_page_list_view.h"
+#include "ui/prefab/prefab_ball_small_item.h"
 
 namespace moru {
 
-class BallSmallItem;
 class HonorReward;
 
 class PageBattlePanel final : public BaseMainUIPageListView {
@@ -36,7 +36,7 @@ private:
     host::Node& _root = pushBackItem(gUITool::createUIByCsb("csb/main_scene/", "pnl_battle_page"));
     Widgets _page = gUITool::initCommonWidget(_root, "pnl_battle_page");
     host::ListView& _lvHonorReward = _page.get<host::ListView>("lvHonorReward");
-    std::vector<BallSmallItem*> _ballList;
+    std::vector<BallSmallItem*> _ballList = _page.prefabs<BallSmallItem>("ballItem");
 
     std::vector<HonorReward*> _honorRows;
     /// The width of one column of the track; the spacer before the first milestone is as wide.
