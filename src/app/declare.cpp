@@ -3,6 +3,7 @@
 #include "ui/base/base_scene.h"
 #include "ui/battle_scene/battle_prefabs.h"
 #include "ui/debug/debug_pop_layer.h"
+#include "ui/main_scene/page_event/arena_prefabs.h"
 #include "ui/prefab/prefab_ball_small_item.h"
 #include "ui/prefab/prefab_common_ball.h"
 #include "ui/prefab/prefab_shop_item.h"
@@ -19,6 +20,8 @@ void declare()
     gUITool::registerPrefab<UpgradeMoru>();
     gUITool::registerPrefab<OpponentMoruInfo>();
     gUITool::registerPrefab<PlayerSimpleInfo>();
+    gUITool::registerPrefab<PrefabArenaInfo>();
+    gUITool::registerPrefab<PrefabArenaSelectBall>();
 
     BaseScene::setConsoleOpener(&DebugPopLayer::open);
 }

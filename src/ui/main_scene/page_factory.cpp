@@ -3,6 +3,7 @@
 #include "tool/json_view.h"
 #include "tool/language.h"
 #include "ui/main_scene/page_battle/page_battle_panel.h"
+#include "ui/main_scene/page_event/page_event_panel.h"
 #include "ui/main_scene/page_shop/page_shop_panel.h"
 
 namespace moru {
@@ -22,7 +23,7 @@ std::shared_ptr<BaseMainUIPageListView> createMainPage(std::string_view kind, ho
     if (kind == "battle")
         return host::make<PageBattlePanel>(size);
     if (kind == "event")
-        return host::make<BaseMainUIPageListView>(size);
+        return host::make<PageEventPanel>(size);
     if (kind == "team")
         return host::make<PageTeamPanel>(size);
     throw DataError(T("cfg_main_ui: no page of kind \"%s\"", kind));

@@ -1,0 +1,185 @@
+#include "host/widget/list_view.h"
+#include "scene/main_scene.h"
+#include "support/client/offline_client.h"
+#include "ui/item/item_level_exp.h"
+#include "ui/main_scene/page_battle/page_battle_panel.h"
+#include "ui/prefab/prefab_ball_small_item.h"
+
+#include <gmock/gmock.h>
+
+namespace moru {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct BattlePage : testing::Test, test::OfflineClient {
+    BattlePage() { client.show<MainScene>(); }
+
+    host::ListView& track() const { return dynamic_cast<host::ListView&>(client.get("lvHonorReward")); }
+
+    void pushTrack(pto::rpc_client_honor_token_info info)
+    {
+        peer.push(std::move(info));
+        client.run(0.2);
+        peer.takeRequests();
+    }
+
+    void tapAndExpectSent(const std::string& path, const std::vector<std::string>& requests)
+    {
+        client.tap(path);
+        EXPECT_EQ(peer.takeRequests(), requests) << path;
+    }
+};
+
+TEST_F(BattlePage, AnHonourStandsInTheColumnOfTheMilestoneThatItClimbsTo)
+{
+    // The spacer is the first column and milestone k the column after k. The 12th milestone is 1200, the 13th
+    // 1500, the 35th and last 6700.
+    const struct {
+        int honor;
+        double columns;
+    } cases[] = {{0, 1}, {50, 1.5}, {100, 2}, {150, 2.5}, {1350, 13.5}, {6700, 36}, {7000, 36}, {-5, 1}};
+    for (const auto& [honor, columns] : cases)
+        EXPECT_DOUBLE_EQ(PageBattlePanel::honorPosition(honor, 10), 10 * columns) << honor;
+}
+
+TEST_F(BattlePage, EveryPushBuildsOneTrackThatOpensAtTheHonour)
+{
+    pushTrack({.kind = 1});
+    pushTrack({.kind = 1, .freeIds = {1}});
+    ASSERT_EQ(track().getItemCount(), 2 + 35);
+    EXPECT_FALSE(track().getItem(0)->findNode("rootPanel")->isVisible());
+
+    // 150 honour stands in the middle of the second milestone, so the first milestone is at the left edge.
+    const double column = track().getItem(1)->getContentSize().width;
+    EXPECT_DOUBLE_EQ(track().getScrollOffset(), column);
+    EXPECT_EQ(client.text("textMyHonor"), "我的荣誉值:150");
+    // The highest honour is the current one, so its bar is hidden.
+    EXPECT_FALSE(client.has("lbHistoryHonorProgress"));
+    EXPECT_TRUE(client.has("imgNoVipCover"));
+}
+
+TEST_F(BattlePage, OnlyAReachedUnclaimedRewardIsClaimedAndTheCoverKeepsTheRoyalOnes)
+{
+    pto::UserProp profile = test::FakeServer::defaultProfile();
+    profile.honor = 250;
+    profile.maxHonor = 420;
+    peer.push(pto::rpc_client_user_prop{profile});
+    pushTrack({.kind = 1, .freeIds = {2}});
+    EXPECT_TRUE(client.has("lbHistoryHonorProgress"));
+    EXPECT_EQ(client.text("textMyHistoryHonor"), "420");
+
+    // Milestone 2 gives gold, and its free half is taken; milestone 4 is out of reach.
+    tapAndExpectSent("lvHonorReward/spbtnBaseReward#2", {});
+    tapAndExpectSent("lvHonorReward/spbtnBaseReward#4", {});
+    EXPECT_EQ(client.text("textMessage"), "您的荣誉值不足!");
+    client.tap("imgbtnOK");
+    tapAndExpectSent("lvHonorReward/spbtnVipReward#2", {});
+
+    pushTrack({.kind = 2, .freeIds = {2}});
+    EXPECT_FALSE(client.has("imgNoVipCover"));
+    tapAndExpectSent("lvHonorReward/spbtnVipReward#2", {"rpc_server_honor_token_get_reward(2,2)"});
+
+    // A box shows its contents first, and its button claims it.
+    tapAndExpectSent("lvHonorReward/spbtnBaseReward#1", {});
+    client.waitFor("view_reward_box_detail");
+    client.tap("view_reward_box_detail/imgbtnOpen");
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_honor_token_get_reward(1,1)"));
+}
+
+TEST_F(BattlePage, TheDeckInUseStandsOnTheIslandWithItsLevels)
+{
+    const auto slot = [&](int i) -> BallSmallItem& {
+        return dynamic_cast<BallSmallItem&>(client.get(T("ballItem-%s", i)));
+    };
+    EXPECT_FALSE(client.has("ballItem-1"));
+    peer.push(pto::rpc_client_moru_info{{{1, 5, 0}, {6, 9, 0}}});
+    peer.push(pto::rpc_client_moru_deck{.decks = {{{1, 2, 3, 4, 5}}, {{6, 7, 8, 9, 10}}}, .currentIndex = 2});
+    EXPECT_EQ(slot(1).getQxType(), 6);
+    EXPECT_EQ(slot(5).getQxType(), 10);
+    EXPECT_EQ(client.text("ballItem-1"), "LV.9");
+
+    peer.push(pto::rpc_client_moru_deck{.decks = {{{1, 2, 3, 4, 5}}, {{6, 7, 8, 9, 10}}}, .currentIndex = 7});
+    EXPECT_EQ(slot(1).getQxType(), 6);
+}
+
+TEST_F(BattlePage, TheCooperativeBoxOpensOnlyWhenItsCardsAreCollected)
+{
+    peer.push(pto::rpc_client_battle_cooperate_info{.playsLeft = 0, .cardCount = 39, .secondsToRefresh = 90});
+    EXPECT_EQ(client.text("textnumBallNum"), "39/40");
+    client.tap("spbtnCollectionBox");
+    client.tap("view_reward_box_detail/imgbtnOpen");
+    EXPECT_EQ(client.text("textMessage"), "您的摩露数量不足!");
+    client.tap("imgbtnOK");
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+
+    peer.push(pto::rpc_client_battle_cooperate_info{.playsLeft = 2, .cardCount = 57});
+    EXPECT_EQ(client.text("textnumBallNum"), "57/40");
+    client.tap("spbtnCollectionBox");
+    client.tap("view_reward_box_detail/imgbtnOpen");
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_battle_cooperate_open_box()"));
+}
+
+TEST_F(BattlePage, ALevelRowShowsItsLevelAndHidesWithoutOne)
+{
+    auto& row = client.get("pageView").addChild(host::make<LevelExpItem>());
+    row.setData(12, 5400);
+    EXPECT_EQ(client.text("textnumLev"), "12");
+    EXPECT_EQ(client.text("textnumLevExp"), "5400");
+    row.setData(std::nullopt);
+    EXPECT_FALSE(row.isVisible());
+}
+
+struct Missions : BattlePage {
+    Missions()
+    {
+        peer.push(pto::rpc_client_mission_extern_list{
+            .missions = {{"mr10001", 2, 2}, {"mr10002", 5, 2}, {"mr10003", 0, 2}}, .leftCnt = 1});
+        client.tap("spbtnTask");
+        peer.takeRequests();
+    }
+
+    std::string row(int place) const { return client.text(T("view_mission/textTaskDesc#%s", place)); }
+};
+
+TEST_F(Missions, ARowShowsItsMissionAndClaimsOnlyWhenItIsDone)
+{
+    EXPECT_EQ(client.count("view_mission/textTaskDesc"), 3);
+    EXPECT_EQ(client.text("view_mission/textnumBar#1"), "2/3");
+    EXPECT_EQ(client.text("view_mission/textnumCoinNum#1"), "140");
+    EXPECT_EQ(client.text("view_mission/textnumDiamondNum#1"), "4");
+    tapAndExpectSent("view_mission/imgTaskAwardBg#1", {});
+    tapAndExpectSent("view_mission/imgTaskAwardBg#2", {R"(rpc_server_mission_complete("mr10002"))"});
+    tapAndExpectSent("view_mission/imgBtnChange#3", {R"(rpc_server_mission_change_one("mr10003"))"});
+
+    peer.push(pto::rpc_client_mission_extern_list{.missions = {{"mr10001", 3, 2}, {"mr10002", 5, 4}, {"mr10003", 0, 2}},
+                                                  .leftCnt = 0});
+    EXPECT_EQ(client.count("view_mission/imgBtnChange"), 0);
+    tapAndExpectSent("view_mission/imgTaskAwardBg#1", {R"(rpc_server_mission_complete("mr10001"))"});
+    tapAndExpectSent("view_mission/imgTaskAwardBg#2", {});
+}
+
+TEST_F(Missions, AReplacementTakesThePlaceOfTheMissionItReplacesAndAGoneMissionLeaves)
+{
+    peer.push(pto::rpc_client_mission_extern_list{.missions = {{"mr10005", 0, 2}, {"mr10002", 5, 2}, {"mr10003", 0, 2}},
+                                                  .leftCnt = 0});
+    EXPECT_EQ(row(1), "进行3场合作模式游戏");
+    EXPECT_EQ(row(2), "任意模式下进行5场游戏");
+
+    peer.push(pto::rpc_client_mission_extern_list{.missions = {{"mr10003", 1, 2}, {"nonesuch", 1, 2}}});
+    EXPECT_EQ(client.count("view_mission/textTaskDesc"), 1);
+    EXPECT_EQ(row(1), "进行3场对战游戏");
+}
+
+TEST_F(Missions, ATakenBoxIsGreyAndTheOthersAreClaimed)
+{
+    peer.push(pto::rpc_client_daily_reward_info{{1}});
+    EXPECT_EQ(client.text("textGetAward1"), "已领取");
+    EXPECT_EQ(client.text("textGetAward2"), "领取");
+    tapAndExpectSent("imgbtn1", {});
+    tapAndExpectSent("imgbtn3", {"rpc_server_daily_reward_get_reward(3)"});
+}
+
+} // namespace
+} // namespace moru
