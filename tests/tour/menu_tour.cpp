@@ -1,3 +1,5 @@
+#include "host/widget/list_view.h"
+#include "scene/main_scene.h"
 #include "support/client/main_scene.h"
 #include "tour/tour.h"
 #include "ui/main_scene/pop_layer/list_pop_layers.h"
@@ -34,6 +36,12 @@ TEST_P(Tour, Menu)
         client.tap("view_menu/'" + entry + "'");
         client.waitFor(sign);
         shot(picture);
+        if (picture == "mail") {
+            auto& list = dynamic_cast<host::ListView&>(client.get("view_email_message/lvPnl"));
+            list.scrollToPercent(100);
+            client.run(Client::settleSeconds);
+            shot("mail_done");
+        }
         client.tap("spbtnClose");
     }
 
@@ -87,6 +95,58 @@ TEST_P(Tour, Rewards)
     RewardShowPopLayer1::open({"diamond", 2500});
     client.run(1);
     shot("reward_item");
+}
+
+/// Texts far too long for their boxes, some of them broken, as a careless server might send them.
+TEST_P(Tour, WildTexts)
+{
+    OfflineClient& offline = startOffline();
+    Client& client = offline.client;
+    client.show<MainScene>();
+    std::string wild = std::string(40, '\xff') + "\xe5\x90";
+    for (int index = 0; index < 40; ++index)
+        wild += "名字特别特别长的玩家";
+    const pto::PlayerSummary player{{7, wild, 999999999, 123}, {{1, 15}, {20, 15}, {44, 15}}};
+
+    offline.peer.push(pto::rpc_client_mail_list{.mails = {
+                                                    {.glbkey = "a",
+                                                     .type = 2,
+                                                     .reward = R"({"QX9999": 1, "gold": 2000000000, "diamond": 99999})",
+                                                     .time = 999999999,
+                                                     .sender = {wild},
+                                                     .message = {0, wild}},
+                                                    {.glbkey = "b", .message = {1, "[99999]"}},
+                                                }});
+    client.tap("spbtnMore");
+    client.tap("view_menu/'信箱'");
+    shot("wild_mail");
+    client.tap("spbtnClose");
+
+    client.tap("spbtnMore");
+    client.tap("view_menu/'对战排位'");
+    offline.peer.push(pto::rpc_client_rank_list{.rows = {{player, 99999}, {player, 2}}});
+    client.run(Client::settleSeconds);
+    shot("wild_ranking");
+    client.tap("spbtnClose");
+
+    client.tap("spbtnMore");
+    client.tap("view_menu/'协同战排位'");
+    offline.peer.push(pto::rpc_client_rank_list_round{.rows = {{{player, player}, 99999, 1}, {{player}, 3, 2}}});
+    client.run(Client::settleSeconds);
+    shot("wild_ranking_coop");
+    client.tap("spbtnClose");
+
+    client.tap("spbtnMore");
+    client.tap("view_menu/'战斗记录'");
+    offline.peer.push(pto::rpc_client_battle_report_list{.reports = {{{player}, 1, 2, 99999}, {{player}, 0, 1, 0}}});
+    client.run(Client::settleSeconds);
+    shot("wild_records");
+    client.tap("spbtnClose");
+
+    offline.peer.push(pto::rpc_client_gonggao_board{{{wild, wild, wild}}});
+    client.tap("spbtnMore");
+    client.tap("view_menu/'更新说明'");
+    shot("wild_update_notes");
 }
 
 } // namespace
