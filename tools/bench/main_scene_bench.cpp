@@ -125,7 +125,8 @@ void PopUpOpenedAgain(benchmark::State& state, const std::function<void(RichPlay
             client.step();
         }
     };
-    open(player);
+    // The first opening is drawn, as on screen; "first_ms" is its time.
+    state.counters["first_ms"] = ownMilliseconds(client, [&] { open(player); });
     close();
 
     std::vector<double> own;
@@ -173,6 +174,7 @@ void ScrollRankingOf100Rows(benchmark::State& state)
     BattlePvpRank::open();
     player.peer.push(player.ranking());
     client.run(Client::settleSeconds);
+    // As on screen, the rows in view have been drawn before the finger moves them.
     client.window().drawFrame();
 
     auto& list = dynamic_cast<host::ListView&>(client.get("view_battle_pvp_rank/lvPnl"));
