@@ -148,11 +148,13 @@ TEST_F(Reward, TheCardsStandInOneOrTwoCentredRows)
     EXPECT_EQ(client.get("view_reward_show/pnlListView").getPosition().y, stripTop - 100);
     client.tap("imgbtnOpen");
 
-    RewardShowPopLayer::open(cards(10));
+    // Of twelve cards, the first ten fill both rows.
+    RewardShowPopLayer::open(cards(12));
     client.run(test::Client::settleSeconds);
     EXPECT_THAT(
         cellPlaces("view_reward_show/pnlListView"),
         ElementsAreArray(places({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}})));
+    EXPECT_EQ(client.text("view_reward_show/pnlListView/textNum#10"), "X10");
 }
 
 TEST_F(Reward, TheBoxBurstsOnceAfterTwoSecondsIntoTheReward)
