@@ -1,30 +1,19 @@
 #include "scene/main_scene.h"
 
-#include "data/cfg_moru.h"
 #include "host/director/director.h"
 #include "module/pto_data/battle_data.h"
 #include "scene/battle_wait_scene.h"
 #include "ui/main_scene/main_ui_layer.h"
-#include "ui/prefab/prefab_common_ball.h"
 #include "ui/tool/audio_tool.h"
 #include "ui/tool/color_tool.h"
 #include "ui/tool/res_path_tool.h"
-#include "ui/tool/ui_tool.h"
 
 namespace moru {
 
 void MainScene::preloadPictures()
 {
-    // A scene that is never entered listens to nothing.
-    gUITool::preloadPictures(*host::make<MainScene>());
-
-    const auto ball = host::make<PrefabCommonBall>();
-    for (int qxType = 1; qxType <= loadCfg<cfg_moru>().size(); ++qxType) {
-        ball->setData(qxType);
-        gUITool::preloadPictures(*ball);
-    }
-    for (int level = 1; level <= gResPathTool::LAST_LEVEL_ICON; ++level)
-        host::Picture::preload(gResPathTool::getLevelIconRes(level));
+    MainUILayer::preloadPictures();
+    host::Picture::preload(gResPathTool::BG_RES::MAIN_SCENE);
 }
 
 void MainScene::initLayer()
