@@ -75,14 +75,15 @@ TEST_F(MenuErrands, TheVolumesStayAsTheyWereSet)
     choose("设置");
     const auto drag = [&](const std::string& slider, double share) {
         const host::Node& node = client.get(slider);
-        const host::Vec2 knob = test::Client::centerOf(node);
-        const double left = knob.x - node.getContentSize().width * node.getScale() / 2;
-        client.drag(knob, {left + share * node.getContentSize().width * node.getScale(), knob.y});
+        const host::Vec2 middle = test::Client::centerOf(node);
+        const double width = node.getContentSize().width * node.getScale();
+        client.drag(middle, {middle.x + (share - 0.5) * width, middle.y});
     };
-    // The knobs start at the right end, in the middle.
+    // Both volumes start at the top.
     drag("sliderEffect", 0.3);
     drag("sliderMusic", 0);
     const int effect = dynamic_cast<host::Slider&>(client.get("sliderEffect")).getPercent();
+    EXPECT_GT(effect, 10);
     EXPECT_LT(effect, 60);
     EXPECT_EQ(dynamic_cast<host::Slider&>(client.get("sliderMusic")).getPercent(), 0);
     client.tap("spbtnClose");
