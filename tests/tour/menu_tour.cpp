@@ -108,6 +108,13 @@ TEST_P(Tour, WildTexts)
         wild += "名字特别特别长的玩家";
     const pto::PlayerSummary player{{7, wild, 999999999, 123}, {{1, 15}, {20, 15}, {44, 15}}};
 
+    // No advert has come: the menu stays under the message.
+    client.tap("spbtnMore");
+    client.tap("view_menu/'公告'");
+    shot("menu_no_notice");
+    client.tap("imgbtnOK");
+    client.tap("imgbtnOpen");
+
     offline.peer.push(pto::rpc_client_mail_list{.mails = {
                                                     {.glbkey = "a",
                                                      .type = 2,
