@@ -1,3 +1,4 @@
+#include "host/widget/list_view.h"
 #include "host/widget/slider.h"
 #include "module/pto_data/notice_data.h"
 #include "module/user/user.h"
@@ -79,14 +80,23 @@ TEST_F(Menu, ARecordShowsTheOtherPlayerAndTheOutcome)
 
 TEST_F(Menu, OnlyALiveUnclaimedMailCanBeClaimedAndOnlyOnce)
 {
+    // What the catalogue does not know gets no tile, yet the mail can be claimed.
     const std::string gifts = R"({"gold": 5, "unknown": 1})";
     peer.push(
         pto::rpc_client_mail_list{.mails = {{.glbkey = "live", .reward = gifts, .time = 90},
                                             {.glbkey = "late", .reward = gifts},
                                             {.glbkey = "letter", .type = 2, .sender = {"Ann"}, .message = {0, "hi"}}}});
+    peer.push(pto::rpc_client_mail_add{{.glbkey = "odd", .reward = R"({"box999": 2})", .time = 90}});
     choose("信箱");
-    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#3"), "Ann|hi");
-    for (const char* button : {"imgBtnReceicve#2", "imgBtnReceicve#1", "imgBtnReceicve#1"})
+    EXPECT_EQ(dynamic_cast<host::ListView&>(client.get("view_email_message/lvPnl/rootPanel#2/lvPnl")).getItemCount(),
+              1);
+    EXPECT_EQ(dynamic_cast<host::ListView&>(client.get("view_email_message/lvPnl/rootPanel#1/lvPnl")).getItemCount(),
+              0);
+    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#1/textbtnDesc"), "领取");
+    client.tap("imgBtnReceicve#1");
+    peer.takeRequests();
+    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#4"), "Ann|hi");
+    for (const char* button : {"imgBtnReceicve#3", "imgBtnReceicve#2", "imgBtnReceicve#2"})
         client.tap(button);
     EXPECT_THAT(peer.takeRequests(), ElementsAre(R"(rpc_server_mail_pick_reward("live",0))"));
 
@@ -94,6 +104,7 @@ TEST_F(Menu, OnlyALiveUnclaimedMailCanBeClaimedAndOnlyOnce)
     choose("信箱");
     EXPECT_EQ(client.text("textbtnDesc#1"), "已过期");
     EXPECT_EQ(client.text("textbtnDesc#2"), "已领取");
+    EXPECT_EQ(client.text("textbtnDesc#3"), "已领取");
 }
 
 TEST_F(Menu, ASliderNeverQuiteSilencesItsVolume)
