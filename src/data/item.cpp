@@ -1,5 +1,6 @@
 #include "data/item.h"
 
+#include "data/cfg_moru.h"
 #include "tool/json_view.h"
 
 #include <fmt/core.h>
@@ -18,7 +19,7 @@ bool isCurrency(std::string_view key)
 
 bool isMoru(std::string_view key)
 {
-    return key.starts_with("QX") && !isRandomMoru(key);
+    return moruType(key).has_value();
 }
 
 bool isRandomMoru(std::string_view key)
@@ -33,12 +34,13 @@ bool isBoxReward(std::string_view key)
 
 std::optional<int> moruType(std::string_view key)
 {
-    if (!isMoru(key))
+    if (!key.starts_with("QX") || isRandomMoru(key))
         return std::nullopt;
     int qxType = 0;
     const char* end = key.data() + key.size();
     const auto parsed = std::from_chars(key.data() + 2, end, qxType);
-    return parsed.ec == std::errc{} && parsed.ptr == end ? std::optional(qxType) : std::nullopt;
+    const bool isKnown = parsed.ec == std::errc{} && parsed.ptr == end && qxType >= 1 && qxType <= MORU_TYPE_COUNT;
+    return isKnown ? std::optional(qxType) : std::nullopt;
 }
 
 std::string ofMoru(int qxType)

@@ -20,11 +20,12 @@ inline constexpr const char* ROYAL_TOKEN = "royal_token";
 inline constexpr const char* TEAM_TOKEN = "team_token";
 
 bool isCurrency(std::string_view key);
+/// A card of one of the moru types; "QX0099" is none.
 bool isMoru(std::string_view key);
 bool isRandomMoru(std::string_view key);
 bool isBoxReward(std::string_view key);
 
-/// "QX0007" gives 7; nothing for a key that is no moru card.
+/// "QX0007" gives 7; nothing for a key that is no moru card, such as one of a type that does not exist.
 std::optional<int> moruType(std::string_view key);
 /// 7 gives "QX0007".
 std::string ofMoru(int qxType);

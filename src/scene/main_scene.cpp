@@ -10,6 +10,12 @@
 
 namespace moru {
 
+void MainScene::preloadPictures()
+{
+    MainUILayer::preloadPictures();
+    host::Picture::preload(gResPathTool::BG_RES::MAIN_SCENE);
+}
+
 void MainScene::initLayer()
 {
     _uiLayer = &createLayer<MainUILayer>(LAYER_TYPE::UI);

@@ -11,6 +11,9 @@ class MainUILayer;
 /// Opens on the battle page, and leaves for the wait scene as soon as the server describes a match.
 class MainScene final : public BaseScene, public PageSwipe {
 public:
+    /// Reads its pictures with the next frame, before they are first drawn.
+    static void preloadPictures();
+
     void setPageViewTouchEnabled(bool locked) override;
 
 private:

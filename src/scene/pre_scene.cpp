@@ -38,6 +38,8 @@ void PreScene::onEnter()
     BaseScene::onEnter();
     performWithDelay(1, goMainScene);
     gAudioTool::preLoadMainSceneAudio();
+    // Read while the loading screen stands, so that the main scene's first frame does not wait for them.
+    MainScene::preloadPictures();
 }
 
 void PreScene::goMainScene()

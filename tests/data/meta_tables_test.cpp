@@ -68,7 +68,7 @@ TEST(MetaTables, ItemsKeepTheirNumbersOnTheWire)
     for (const auto& [key, index] : fixed)
         EXPECT_EQ(items.indexOf(key), index) << key;
     EXPECT_EQ(items.findKey(item_key::HONOR), nullptr);
-    for (const char* key : {"QXRAN3", "QX", "QX12x", "gold"})
+    for (const char* key : {"QXRAN3", "QX", "QX12x", "gold", "QX0000", "QX0045", "QX-001"})
         EXPECT_EQ(item_key::moruType(key), std::nullopt) << key;
 }
 

@@ -1,8 +1,12 @@
+#include "host/widget/list_view.h"
 #include "host/widget/slider.h"
 #include "module/pto_data/notice_data.h"
 #include "module/user/user.h"
 #include "scene/main_scene.h"
 #include "support/client/offline_client.h"
+#include "support/log_capture.h"
+#include "ui/base/base_pop_layer.h"
+#include "ui/tool/widgets.h"
 
 #include <gmock/gmock.h>
 
@@ -76,14 +80,23 @@ TEST_F(Menu, ARecordShowsTheOtherPlayerAndTheOutcome)
 
 TEST_F(Menu, OnlyALiveUnclaimedMailCanBeClaimedAndOnlyOnce)
 {
+    // What the catalogue does not know gets no tile, yet the mail can be claimed.
     const std::string gifts = R"({"gold": 5, "unknown": 1})";
     peer.push(
         pto::rpc_client_mail_list{.mails = {{.glbkey = "live", .reward = gifts, .time = 90},
                                             {.glbkey = "late", .reward = gifts},
                                             {.glbkey = "letter", .type = 2, .sender = {"Ann"}, .message = {0, "hi"}}}});
+    peer.push(pto::rpc_client_mail_add{{.glbkey = "odd", .reward = R"({"box999": 2})", .time = 90}});
     choose("信箱");
-    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#3"), "Ann|hi");
-    for (const char* button : {"imgBtnReceicve#2", "imgBtnReceicve#1", "imgBtnReceicve#1"})
+    EXPECT_EQ(dynamic_cast<host::ListView&>(client.get("view_email_message/lvPnl/rootPanel#2/lvPnl")).getItemCount(),
+              1);
+    EXPECT_EQ(dynamic_cast<host::ListView&>(client.get("view_email_message/lvPnl/rootPanel#1/lvPnl")).getItemCount(),
+              0);
+    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#1/textbtnDesc"), "领取");
+    client.tap("imgBtnReceicve#1");
+    peer.takeRequests();
+    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#4"), "Ann|hi");
+    for (const char* button : {"imgBtnReceicve#3", "imgBtnReceicve#2", "imgBtnReceicve#2"})
         client.tap(button);
     EXPECT_THAT(peer.takeRequests(), ElementsAre(R"(rpc_server_mail_pick_reward("live",0))"));
 
@@ -91,6 +104,7 @@ TEST_F(Menu, OnlyALiveUnclaimedMailCanBeClaimedAndOnlyOnce)
     choose("信箱");
     EXPECT_EQ(client.text("textbtnDesc#1"), "已过期");
     EXPECT_EQ(client.text("textbtnDesc#2"), "已领取");
+    EXPECT_EQ(client.text("textbtnDesc#3"), "已领取");
 }
 
 TEST_F(Menu, ASliderNeverQuiteSilencesItsVolume)
@@ -125,6 +139,85 @@ TEST_F(Menu, TheProfileFollowsPushesAndRefusesABadRename)
     gUser().subDiamond(1);
     EXPECT_EQ(refusal(), "名字不能为空!");
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
+}
+
+/// Every label shown keeps its text within its own box, and no box is wider than the screen.
+void expectTextsInTheirBoxes(host::Node& popUp)
+{
+    gUITool::doFuncVisit(popUp, [](host::Node& node) {
+        const auto* label = dynamic_cast<host::Label*>(&node);
+        if (!label || label->getString().empty())
+            return;
+        const host::Size box = label->getContentSize();
+        const host::Size text = label->getTextSize();
+        EXPECT_LE(text.width, box.width + 1) << label->getName();
+        EXPECT_LE(text.height, box.height + 1) << label->getName();
+        EXPECT_LE(box.width * label->getScale(), 1080) << label->getName();
+    });
+}
+
+TEST_F(Menu, BadPushesLeaveEveryPopUpUsableWithItsTextInItsBox)
+{
+    const std::string wild = std::string(300, '\xff') + "名\xe5\x90" + [] {
+        std::string text;
+        for (int index = 0; index < 300; ++index)
+            text += "很长的名字";
+        return text;
+    }();
+    // A player of wild texts, and one of unknown moru whose every list the stores refuse.
+    const pto::PlayerSummary stranger = player(5, wild, -5);
+    pto::PlayerSummary intruder = player(6, "x");
+    intruder.balls = {{999, 3}, {-1, 0}, {1, 99999}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
+    std::string manyGifts = "{";
+    for (int index = 0; index < 30; ++index)
+        manyGifts += T("\"box%d\": %d, ", 200 + index, index);
+    manyGifts += R"("QX9999": 5, "gold": 2000000000})";
+
+    const auto pushAll = [&] {
+        peer.push(pto::rpc_client_rank_list{.rows = {{stranger, -3}, {{}, 100000}}});
+        peer.push(pto::rpc_client_rank_list_round{
+            .rows = {{{}, 3, 1}, {{stranger}, -1, 2}, {{stranger, stranger, stranger}, 99999, 3}}});
+        peer.push(pto::rpc_client_battle_report_list{
+            .reports = {
+                {{}, 1, 1, 1}, {{stranger}, 5, 7, -1}, {{player(gUser().getUid(), wild), stranger}, 0, 2, 99999}}});
+        peer.push(pto::rpc_client_rank_list{.rows = {{intruder, 1}}});
+        peer.push(pto::rpc_client_rank_list_round{.rows = {{{intruder}, 1, 1}}});
+        peer.push(pto::rpc_client_battle_report_list{.reports = {{{intruder}, 1, 1, 1}}});
+    };
+    peer.push(pto::rpc_client_mail_list{
+        .mails = {
+            {.glbkey = wild, .type = 99, .reward = "not json", .time = -5, .sender = {wild}, .message = {0, wild}},
+            {.glbkey = "many", .reward = manyGifts, .time = 2000000000, .message = {1, "[99999]"}},
+            {.glbkey = "template",
+             .type = 4,
+             .reward = "[1, 2]",
+             .message = {1, R"([341, "T(", [], {"a": 1}, 5, 6, 7])"}},
+            {.glbkey = "bare", .message = {1, "[341]"}},
+            {.glbkey = "odd", .message = {7, wild}},
+        }});
+    peer.push(pto::rpc_client_gonggao_board{{{wild, wild, wild}, {}}});
+    peer.push(pto::rpc_client_common_ads{{{42}}});
+
+    test::LogCapture log;
+    for (const char* entry : {"公告", "更新说明", "对战排位", "协同战排位", "战斗记录", "信箱", "设置"}) {
+        SCOPED_TRACE(entry);
+        choose(entry);
+        pushAll();
+        client.run(1);
+        EXPECT_FALSE(client.has("lvPnl/'x'"));
+        host::Node* popUp = BaseScene::curRunningScene()->getPopLayer().getChildren().back().get();
+        expectTextsInTheirBoxes(*popUp);
+        client.tap("spbtnClose");
+        EXPECT_EQ(BasePopLayer::getCurPopLayerNum(), 0);
+    }
+    EXPECT_TRUE(log.contains("msgId not exists"));
+    EXPECT_TRUE(log.contains("is out of range, function name=rpc_client_rank_list"));
+
+    // An empty answer empties the list.
+    choose("对战排位");
+    pushAll();
+    peer.push(pto::rpc_client_rank_list{});
+    EXPECT_EQ(client.count("view_battle_pvp_rank/textRank"), 0);
 }
 
 } // namespace

@@ -23,10 +23,11 @@ void EmailMessageItem::updateView()
 {
     const pto::Mail& mail = data();
     clean();
-    for (const auto& [key, amount] : EmailData::getAttachments(mail))
+    const ItemList attachments = EmailData::getAttachments(mail);
+    for (const auto& [key, amount] : attachments)
         addAttachment(key, amount);
 
-    const bool hasAttachments = !_itemList.empty();
+    const bool hasAttachments = !attachments.empty();
     auto& textMessageTime = widget<host::Label>("textMessageTime");
     for (host::Node* part : {&widget("imgBtnReceicve"), &widget("textMessageTime"), &widget("lvPnl")})
         part->setVisible(hasAttachments);
@@ -49,9 +50,13 @@ void EmailMessageItem::updateView()
 
 void EmailMessageItem::addAttachment(const std::string& key, int amount)
 {
+    // An item that the catalogue does not know would be an empty tile; the item tool has logged it.
+    const ItemInfo info = gItemTool::getItemInfoDetail(key);
+    if (info.icon.empty() && info.name.empty())
+        return;
     auto& cell = _lvPnl.pushBackItem(host::make());
     ShopItem& tile = cell.addChild(PrefabPool::getInstance().get<ShopItem>());
-    tile.setData({.key = key, .num = amount, .price = "", .name = gItemTool::getItemInfoDetail(key).name});
+    tile.setData({.key = key, .num = amount, .price = "", .name = info.name});
     tile.setScale(_lvPnl.getContentSize().height / tile.getSize().height);
     cell.setContentSize(tile.getSize() * tile.getScale());
     gUITool::setNodeInCenter(tile, cell);

@@ -12,6 +12,10 @@ class TouchPanel;
 
 class MainUILayer final : public BaseLayer, public MainNavigation {
 public:
+    /// Has the pictures of the bars, of the pages' layouts and tiles, and of every moru and level decoded with the
+    /// next frame. Only nodes are built, so nothing is asked of the server.
+    static void preloadPictures();
+
     void onFocusIndex(int tab, bool instant) override;
     void onFocusShopGold() override;
     void onFocusShopDiamond() override;

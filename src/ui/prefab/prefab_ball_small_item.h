@@ -21,6 +21,12 @@ public:
     }
 
     void hideLevel() { _textnumLv.setVisible(false); }
+    /// In the place of the level.
+    void showCaption(std::string_view text)
+    {
+        _textnumLv.setString(text);
+        _textnumLv.setVisible(true);
+    }
     void hideIcon() { _ball.setVisible(false); }
     void showIcon() { _ball.setVisible(true); }
 

@@ -34,10 +34,11 @@ inline std::string getParticalPath(std::string_view name)
 }
 
 /// The levels beyond the last icon share it.
+constexpr int LAST_LEVEL_ICON = 20;
+
 inline std::string getLevelIconRes(int level)
 {
-    constexpr int lastIcon = 20;
-    return T("sprite/icon_lv/%d.png", std::clamp(level, 1, lastIcon));
+    return T("sprite/icon_lv/%d.png", std::clamp(level, 1, LAST_LEVEL_ICON));
 }
 
 inline std::string getBattleSkinRes(std::string_view name, int skin)

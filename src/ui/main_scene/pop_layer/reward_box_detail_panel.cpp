@@ -2,6 +2,7 @@
 
 #include "tool/language.h"
 #include "ui/item/item_box_reward.h"
+#include "ui/main_scene/pop_layer/rate_ball_show_pop_layer.h"
 #include "ui/tool/item_tool.h"
 
 #include <algorithm>
@@ -60,6 +61,33 @@ Places cardPlaces(std::size_t cards, bool hasCurrency)
     if (cards <= 4)
         return {{105, 110}, {390, 110}, {105, 0}, {390, 0}};
     return {{-30, 110}, {240, 110}, {540, 110}, {-30, 0}, {240, 0}, {540, 0}};
+}
+
+const std::vector<BoxEntry>* chanceList(const BoxContents& lists, BoxEntry::Kind kind)
+{
+    switch (kind) {
+    case BoxEntry::Kind::RandomOne:
+        return &lists.randomOne;
+    case BoxEntry::Kind::Rate:
+        return &lists.rate;
+    case BoxEntry::Kind::Section:
+        return &lists.section;
+    case BoxEntry::Kind::Normal:
+        break;
+    }
+    return nullptr;
+}
+
+/// Above the tip button, without the opening animation, which would hide what it points at.
+void registerBtnTip(host::Node& tip, std::vector<BoxEntry> entries)
+{
+    gUITool::registerButton(tip, [&tip, entries = std::move(entries)] {
+        const host::Size size = tip.getContentSize();
+        const host::Vec2 top = tip.convertToWorldSpace({size.width / 2, size.height});
+        const auto bubble = host::make<RateBallShowPanel>();
+        bubble->setData(entries, top.x, top.y);
+        bubble->popUp(false);
+    });
 }
 
 /// These must be reached, but are not spent.
@@ -127,6 +155,8 @@ void RewardBoxDetail::updateCells(const BoxContents& lists)
         auto& cell = _pnlInner.add<BoxRewardItem>();
         cell.setData(entry);
         cell.setPosition(place);
+        if (const auto* chances = chanceList(lists, entry.kind); chances && !chances->empty())
+            registerBtnTip(cell.spbtnTip(), *chances);
     };
 
     _pnlInner.removeAllChildren();

@@ -2,6 +2,7 @@
 
 #include "host/layout/layout.h"
 #include "tool/language.h"
+#include "tool/logger.h"
 #include "ui/item/item_reward_show.h"
 #include "ui/tool/item_tool.h"
 
@@ -67,7 +68,10 @@ RewardShowPopLayer::RewardShowPopLayer(const ItemList& cards, const std::optiona
 
 void RewardShowPopLayer::addCards(const ItemList& cards)
 {
-    const int count = static_cast<int>(cards.size());
+    // Two rows are all there is room for.
+    const int count = std::min(static_cast<int>(cards.size()), 2 * rowCapacity);
+    if (count < std::ssize(cards))
+        gLogger::warn(T("reward_show_pop_layer: %d cards shown of %d", count, cards.size()));
     const int topCount = count > mostInOneRow ? (count + 1) / 2 : 0;
     host::Size cellSize;
     for (int index = 0; index < count; ++index) {
