@@ -5,6 +5,15 @@
 #include <algorithm>
 #include <string_view>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under X11, SDL reaches input methods through the session bus, and libdbus keeps what that connection allocated
+// until the process ends. It is the library's, not a leak of ours, so the leak check leaves it out.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace moru::host {
 namespace {
 

@@ -13,7 +13,8 @@ class MessageListener {
 public:
     /// Port 0 takes any free port. A client must prove one of the given public keys, or, when none is given, any key
     /// of sufficient length. Throws KeyError for a bad key and std::system_error when the port is taken.
-    MessageListener(int port, const std::string& serverPrivateKey, const std::vector<std::string>& clientPublicKeys = {});
+    MessageListener(int port, const std::string& serverPrivateKey,
+                    const std::vector<std::string>& clientPublicKeys = {});
     ~MessageListener();
     MessageListener(const MessageListener&) = delete;
     MessageListener& operator=(const MessageListener&) = delete;
