@@ -12,6 +12,13 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so\n";
 }
+
+// The sanitizer's record of the thread-local blocks of libraries loaded at run time, such as the graphics driver, can
+// hold garbage with this C library, and the leak check at exit then crashes on it. Ours are static and still scanned.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace moru::host {
