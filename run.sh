@@ -12,7 +12,11 @@ port=${MORU_PORT:-15010}
 keys=$PWD/build/keys
 settings=build/settings-$port.json
 
-is_listening() { (: <"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+# Looks the port up among the listening sockets: a trial connection would make the server log a failed handshake.
+is_listening() {
+    awk -v port="$(printf ':%04X' "$port")" '$4 == "0A" && substr($2, length($2) - 4) == port { found = 1 }
+        END { exit !found }' /proc/net/tcp /proc/net/tcp6 2>/dev/null
+}
 
 started=()
 trap 'kill "${started[@]}" 2>/dev/null || true' EXIT

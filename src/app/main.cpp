@@ -13,6 +13,7 @@ try {
     if (commandLine.exitCode)
         return *commandLine.exitCode;
 
+    host::startVideo();
     const host::Size frame{settings().FRAME_WIDTH, settings().FRAME_HEIGHT};
     Game game({.dataDir = commandLine.dataDir, .frame = frame.isEmpty() ? config::designResolution : frame});
     host::Window window(host::director(), {.size = frame});

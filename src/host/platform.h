@@ -19,7 +19,7 @@ std::filesystem::path defaultWritablePath();
 
 class Platform {
 public:
-    /// Creates the writable folder, or throws StorageError. A missing device or audio output is the desktop's.
+    /// Creates the writable folder, or throws StorageError. The desktop's device and audio serve when none is given.
     explicit Platform(const std::filesystem::path& writablePath, std::unique_ptr<Device> device = nullptr,
                       std::unique_ptr<Audio> audio = nullptr);
     ~Platform();

@@ -3,8 +3,12 @@
 #include "scene/pre_scene.h"
 #include "support/client/offline_client.h"
 #include "support/log_capture.h"
+#include "tool/resources.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
 
 namespace moru {
 namespace {
@@ -14,6 +18,19 @@ TEST(Config, APortraitFrameKeepsTheDesignWidthAndAWideOneItsHeight)
     EXPECT_EQ(config::visibleSizeFor({540, 1200}), host::Size(1080, 2400));
     EXPECT_EQ(config::visibleSizeFor({134, 100}).width, 1080);
     EXPECT_EQ(config::visibleSizeFor({200, 100}), host::Size(3840, 1920));
+}
+
+TEST(Game, WithoutADisplaySaysSoInOneLineBeforeAnythingElse)
+{
+    const test::TempDir folder;
+    const std::string command = "cd '" + folder.path().string() +
+                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER '" +
+                                test::programPath("moru").string() + "' --data-dir data >out 2>err";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(resources::readFile(folder.path() / "out"), "");
+    EXPECT_THAT(resources::readFile(folder.path() / "err").value_or(""),
+                testing::MatchesRegex("moru: Cannot open a window: there is no display [^\n]*\n"));
 }
 
 TEST(Game, ReportsEachStayInTheBackgroundOnce)

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <set>
@@ -36,7 +37,8 @@ public:
     UpdateRun& operator=(const UpdateRun&) = delete;
     ~UpdateRun() { settings() = _settings; }
 
-    void measure(benchmark::State& state, const std::string& packageInfo)
+    /// Fails the benchmark unless the update ends with `expected` in place.
+    void measure(benchmark::State& state, const std::string& packageInfo, const Files& expected)
     {
         const LogCapture log;
         const TempDir dir;
@@ -70,6 +72,13 @@ public:
         state.counters["bar_steps"] = static_cast<double>(client.progress.size());
         state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longestFrame).count();
         state.counters["extra_MB"] = (memoryFigure("VmHWM:") - memoryBefore) / MEGABYTE;
+
+        const Files installed = readTree(dir.path() / "data/update_root");
+        if (!std::ranges::all_of(expected, [&](const auto& file) {
+                const auto found = installed.find(file.first);
+                return found != installed.end() && found->second == file.second;
+            }))
+            state.SkipWithError("the update did not leave the server's files in place");
     }
 
     UpdateSite site;
@@ -91,16 +100,18 @@ Files randomFiles(int count, std::size_t size)
 void patchThousandSmallFiles(benchmark::State& state)
 {
     UpdateRun run;
-    run.site.publish("1.1.0", randomFiles(1000, 2048));
-    run.measure(state, R"({"version": "1.0.0"})");
+    const Files files = randomFiles(1000, 2048);
+    run.site.publish("1.1.0", files);
+    run.measure(state, R"({"version": "1.0.0"})", files);
 }
 
 void installArchiveOf200MB(benchmark::State& state)
 {
     UpdateRun run;
     run.site.announce("1.0.0", R"("gIsExtendZip": true)");
-    const auto info = run.site.publishArchive("zips/extend.zip", zipOf(randomFiles(4, 50 * 1024 * 1024)));
-    run.measure(state, T(R"({"version": "1.0.0", "extend_info": {%s}})", info));
+    const Files files = randomFiles(4, 50 * 1024 * 1024);
+    const auto info = run.site.publishArchive("zips/extend.zip", zipOf(files));
+    run.measure(state, T(R"({"version": "1.0.0", "extend_info": {%s}})", info), files);
 }
 
 BENCHMARK(patchThousandSmallFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -5,6 +5,22 @@
 #include <algorithm>
 #include <string_view>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under X11, SDL reaches input methods through the session bus, and libdbus keeps what that connection allocated
+// until the process ends. It is the library's, not a leak of ours, so the leak check leaves it out.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
+// The sanitizer's record of the thread-local blocks of libraries loaded at run time, such as the graphics driver, can
+// hold garbage with this C library, and the leak check at exit then crashes on it. Ours are static and still scanned.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace moru::host {
 namespace {
 
@@ -45,7 +61,21 @@ void chooseVideoDriver(bool offscreen)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
 }
 
-/// Video and the graphics driver stay up until the process ends: drivers load slowly, and leak when unloaded.
+SDL_Window* openWindow(Size sceneSize, const WindowOptions& options)
+{
+    startVideo(options.offscreen);
+    const Size size = options.size.isEmpty() ? comfortableSize(sceneSize) : options.size;
+    SDL_Window* window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(SDL_lround(size.width)),
+        static_cast<int>(SDL_lround(size.height)), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        fail(SDL_GetError());
+    return window;
+}
+
+} // namespace
+
+// Video and the graphics driver stay up until the process ends: drivers load slowly, and leak when unloaded.
 void startVideo(bool offscreen)
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
@@ -67,20 +97,6 @@ void startVideo(bool offscreen)
     if (SDL_GL_LoadLibrary(nullptr) != 0)
         fail(SDL_GetError());
 }
-
-SDL_Window* openWindow(Size sceneSize, const WindowOptions& options)
-{
-    startVideo(options.offscreen);
-    const Size size = options.size.isEmpty() ? comfortableSize(sceneSize) : options.size;
-    SDL_Window* window = SDL_CreateWindow(
-        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(SDL_lround(size.width)),
-        static_cast<int>(SDL_lround(size.height)), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window)
-        fail(SDL_GetError());
-    return window;
-}
-
-} // namespace
 
 Display::Display(Size sceneSize, const WindowOptions& options)
     : _sceneSize(sceneSize), _window(openWindow(sceneSize, options), SDL_DestroyWindow),

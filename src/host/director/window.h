@@ -28,6 +28,10 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
+/// Starts the video driver, which a window also does. Calling it first tells of a missing display before sound and the
+/// rest of the game have started and had their say. Throws DisplayError.
+void startVideo(bool offscreen = false);
+
 /// It may be opened at any time during the director's life, so a test pays for one only when it wants a picture.
 class Window {
 public:
