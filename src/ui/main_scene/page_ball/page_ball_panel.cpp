@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view folder = "csb/main_scene/page_ball/";
 constexpr std::string_view layout = "pnl_ball_page";
 
-/// Holds the page in the page view. The page fills it, so it never scrolls.
+/// Holds the page in the page view. The page fills it and has lists of its own, so the holder takes no touches: it
+/// would capture every vertical drag, that of a lifted moru too.
 class BallPageHolder final : public BaseMainUIPageListView {
 public:
     using BaseMainUIPageListView::BaseMainUIPageListView;
@@ -23,6 +24,7 @@ private:
     void initUI() override
     {
         setBounceEnabled(false);
+        setTouchEnabled(false);
         pushBackItem(host::make<PageBallPanel>(getContentSize()));
     }
 };
