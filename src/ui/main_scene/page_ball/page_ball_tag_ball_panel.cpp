@@ -20,6 +20,8 @@ void PageBallTagBallPanel::initUI()
     }
     for (const auto& section : _pnlList)
         section->updateView();
+    // Tiles far down the list would otherwise be decoded in the frames that first scroll them into view.
+    gUITool::preloadPictures(*this);
 }
 
 void PageBallTagBallPanel::updataPageBall()
