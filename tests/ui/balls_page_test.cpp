@@ -9,6 +9,7 @@
 #include "ui/main_scene/page_ball/page_ball_panel.h"
 #include "ui/main_scene/page_ball/page_ball_tag_ball_panel.h"
 #include "ui/main_scene/pop_layer/common_ball_information.h"
+#include "ui/main_scene/pop_layer/rate_ball_show_pop_layer.h"
 #include "ui/prefab/prefab_ball_information_item.h"
 #include "ui/prefab/prefab_ball_item.h"
 #include "ui/prefab/prefab_ball_small_item.h"
@@ -324,6 +325,41 @@ TEST_F(SkinsTab, ASkinNotOnSaleSaysSoAndAnOwnedOneIsUsed)
     client.tap("pnlMidContainer2/rootPanel#1/spSkinBg");
     client.tap("pnlMidContainer2/rootPanel#3/spSkinBg");
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_fight_skin_use(2)"));
+}
+
+struct ChanceBubble : BallsPage {
+    RateBallShowPanel& show(std::vector<BoxEntry> entries)
+    {
+        RateBallShowPanel::open(entries, 540, 900);
+        client.step();
+        return dynamic_cast<RateBallShowPanel&>(client.get("view_rate_ball_show"));
+    }
+    static BoxEntry card(std::string key, int percent)
+    {
+        return {.kind = BoxEntry::Kind::Rate, .key = std::move(key), .percent = percent};
+    }
+};
+
+TEST_F(ChanceBubble, ListsEachEntryWithItsChanceAndTheLastNamesIt)
+{
+    open({});
+    RateBallShowPanel& bubble = show({card("QX5", 30), card("QXRAN2", 70)});
+    EXPECT_EQ(client.text("view_rate_ball_show"), "随机摩露|30%|或|70%");
+    EXPECT_TRUE(bubble.items()[0]->ball().isVisible());
+    EXPECT_FALSE(bubble.items()[1]->ball().isVisible());
+    const host::Rect box = client.get("view_rate_ball_show/imgBg").getWorldBoundingBox();
+    EXPECT_NEAR(box.center().x, 540, 1e-6);
+    client.tapAt({100, 100});
+    EXPECT_FALSE(client.has("view_rate_ball_show"));
+
+    show({card("QXRAN2", 70), card("QX5", 30)});
+    EXPECT_EQ(client.text("view_rate_ball_show"), "确定摩露|70%|或|30%");
+    const double twoWide = client.get("view_rate_ball_show/imgBg").getContentSize().width;
+    client.tapAt({100, 100});
+
+    show({card("QX5", 100)});
+    EXPECT_EQ(client.text("view_rate_ball_show"), "确定摩露|100%");
+    EXPECT_LT(client.get("view_rate_ball_show/imgBg").getContentSize().width, twoWide);
 }
 
 } // namespace

@@ -144,6 +144,9 @@ void BallInformationIcon::setData(int index, const MoruClass& record)
         icon = info->icon;
         title = info->iconDescTitle;
     }
+    // A row without an icon of its own is drawn like the blank one, so that its place does not look forgotten.
+    if (const MoruInformationRow* blank = loadCfg<cfg_moru_information>().find("blank"); icon.empty() && blank)
+        icon = blank->icon;
     auto& spIcon = widget<host::Sprite>("spIcon");
     spIcon.setVisible(!icon.empty());
     if (!icon.empty())

@@ -2,6 +2,7 @@
 
 #include "tool/language.h"
 #include "ui/item/item_box_reward.h"
+#include "ui/main_scene/pop_layer/rate_ball_show_pop_layer.h"
 #include "ui/tool/item_tool.h"
 
 #include <algorithm>
@@ -127,6 +128,12 @@ void RewardBoxDetail::updateCells(const BoxContents& lists)
         auto& cell = _pnlInner.add<BoxRewardItem>();
         cell.setData(entry);
         cell.setPosition(place);
+        if (const std::vector<BoxEntry>* chances = lists.ofKind(entry.kind); chances && !chances->empty())
+            gUITool::registerButton(cell.spbtnTip(), [&tip = cell.spbtnTip(), list = *chances] {
+                const host::Vec2 top =
+                    tip.convertToWorldSpace({tip.getContentSize().width / 2, tip.getContentSize().height});
+                RateBallShowPanel::open(list, top.x, top.y);
+            });
     };
 
     _pnlInner.removeAllChildren();
