@@ -221,6 +221,37 @@ TEST_F(BallsPage, AHeldTileReleasedInPlaceIsATapAndAQuickMoveLiftsNothing)
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
 }
 
+TEST_F(BallsPage, APushDuringADragKeepsItOrEndsItWhenTheHeldCardIsGone)
+{
+    open(cards({1, 2, 3, 4, 5, 6, 7, 8}));
+    peer.takeRequests();
+    host::TouchDispatcher& touches = host::director().touches();
+    touches.press(test::Client::centerOf(tile(7).spBallBg()));
+    client.run(0.35);
+    peer.push(pto::rpc_client_moru_info{cards({1, 2, 3, 4, 5, 6, 7, 8, 9})});
+    peer.push(threeDecks(1));
+    touches.move(slotCenter(4));
+    client.step();
+    touches.release(slotCenter(4));
+    client.run(0.1);
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_moru_set_deck(1,[1,2,3,7,5])"));
+
+    // A push that takes the held card away ends the drag; the next one works as ever.
+    touches.press(test::Client::centerOf(tile(8).spBallBg()));
+    client.run(0.35);
+    peer.push(pto::rpc_client_moru_info{cards({1, 2, 3, 4, 5, 6})});
+    EXPECT_FALSE(client.has("dragBall"));
+    touches.move(slotCenter(1));
+    client.step();
+    touches.release(slotCenter(1));
+    client.run(0.1);
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+    EXPECT_TRUE(collection().isTouchEnabled());
+
+    client.drag(test::Client::centerOf(tile(6).spBallBg()), slotCenter(1), 0.2, 0.4);
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_moru_set_deck(1,[6,2,3,4,5])"));
+}
+
 struct MoruInformation : BallsPage {
     void show(int qxType) { CommonBallInformation::open(qxType), client.run(test::Client::settleSeconds); }
     std::string row(int index) const { return client.text(T("view_ball_information/ballItem-%d", index)); }

@@ -91,14 +91,19 @@ void PageBallPanel::initUI()
     onTagBtnClick(_selectIdx);
 }
 
-void PageBallPanel::regEvent()
+void PageBallPanel::initEvent()
 {
+    // Once: a button lasts as long as its node, and the page may enter the scene again.
     for (int deck = 1; deck <= DECK_COUNT; ++deck)
         gUITool::registerButton(*_teamBtn[static_cast<std::size_t>(deck - 1)], [this, deck] { onTeamTap(deck); },
                                 {.isSwallowTouch = false});
     for (int tab = 1; tab <= 2; ++tab)
         gUITool::registerButton(*_tagSpBtn[static_cast<std::size_t>(tab - 1)], [this, tab] { onTagBtnClick(tab); },
                                 {.isSwallowTouch = false});
+}
+
+void PageBallPanel::regEvent()
+{
     listen(page_ball_data().regPtoCallBack<pto::rpc_client_moru_deck>([this] { updateView(); }));
 }
 

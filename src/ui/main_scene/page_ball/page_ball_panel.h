@@ -31,6 +31,7 @@ public:
 
 private:
     void initUI() override;
+    void initEvent() override;
     void regEvent() override;
 
     void onTeamTap(int deck);

@@ -17,6 +17,7 @@ const std::vector<MoruClass>& TagBallBlankBall::records() const
 
 void TagBallBlankBall::registerTile(BallItem& tile, int /*position*/)
 {
+    unregisterTile(tile);
     _buttons[&tile] = gUITool::registerButton(tile.spBallBg(), [&tile] { CommonBallInformation::open(tile.qxType()); },
                                               {.isSwallowTouch = false});
 }

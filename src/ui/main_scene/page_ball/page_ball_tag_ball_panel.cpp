@@ -26,9 +26,9 @@ void PageBallTagBallPanel::initUI()
 
 void PageBallTagBallPanel::updataPageBall()
 {
-    removeAllItems();
-    for (const auto& section : _pnlList)
-        pushBackItem(section);
+    // Our list places its items by their sizes whenever it lays out, so laying out now is enough. Taking the sections
+    // out and back in would cancel a drag that a push interrupts.
+    doLayout();
 }
 
 void PageBallTagBallPanel::regEvent()

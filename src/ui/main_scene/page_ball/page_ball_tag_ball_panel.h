@@ -10,7 +10,7 @@ class PageBallTagBallPanel final : public BaseMainUIPageListView {
 public:
     explicit PageBallTagBallPanel(host::Node& container);
 
-    /// Puts the sections into the list again, so that it lays out their new heights.
+    /// Lays the list out for the new heights of its sections.
     void updataPageBall();
 
     const std::vector<std::shared_ptr<TagBallSection>>& sections() const { return _pnlList; }

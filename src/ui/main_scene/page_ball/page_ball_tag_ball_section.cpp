@@ -90,7 +90,6 @@ void TagBallSection::updateView()
     for (const auto& tile : _itemList) {
         ++position;
         tile->setLocalZOrder(topZOrder - position);
-        unregisterTile(*tile);
         registerTile(*tile, position);
     }
     afterLayout();

@@ -33,8 +33,9 @@ protected:
     TagBallSection(std::string_view layout, std::string_view title, host::ListView& list);
 
     virtual const std::vector<MoruClass>& records() const = 0;
-    /// Makes the tile at grid position `position` (from 1) answer touches, after its old registrations are gone.
+    /// Makes the tile at grid position `position` (from 1) answer touches; runs after every layout.
     virtual void registerTile(BallItem& tile, int position) = 0;
+    /// Runs before a tile that is no longer needed is removed.
     virtual void unregisterTile(BallItem& tile) = 0;
     virtual void afterLayout() {}
 

@@ -48,6 +48,13 @@ TagBallYourBall::TagBallYourBall(int /*number*/, host::ListView& list)
     onClick("spbtnDesc", [this] { _imgDesc.setVisible(!_imgDesc.isVisible()); }, {.isSwallowTouch = false});
 }
 
+TagBallYourBall::~TagBallYourBall()
+{
+    for (const auto& [tile, touch] : _touches)
+        if (curItem == touch.background)
+            curItem = nullptr;
+}
+
 const std::vector<MoruClass>& TagBallYourBall::records() const
 {
     return moru_data().collected();
@@ -63,6 +70,10 @@ void TagBallYourBall::afterLayout()
 
 void TagBallYourBall::registerTile(BallItem& tile, int position)
 {
+    // A tile keeps its place in the grid, so what it registered still holds; keeping it lets a push arrive in the
+    // middle of a drag.
+    if (_touches.contains(&tile))
+        return;
     TileTouch& touch = _touches[&tile];
     touch.info = gUITool::registerButton(tile.imgBtnUp1(), [&tile] { CommonBallInformation::open(tile.qxType()); });
     registerItemEvent(tile, position);
@@ -76,9 +87,21 @@ void TagBallYourBall::unregisterTile(BallItem& tile)
     gUITool::unRegisterButton(found->second.info);
     if (found->second.background)
         found->second.background->removeTouchListener(found->second.listener);
-    if (curItem == found->second.background)
-        curItem = nullptr;
+    // A listener that is removed hears nothing more, not even the end of its touch: the drag ends here, unsent.
+    if (curItem && curItem == found->second.background)
+        abandonTouch();
     _touches.erase(found);
+}
+
+void TagBallYourBall::abandonTouch()
+{
+    curItem = nullptr;
+    hideDragBall();
+    _touchItemIdx.reset();
+    _dragShownThisTouch = false;
+    setLock(false);
+    for (BallSmallItem* slot : deckSlots())
+        unShakeNode(*slot);
 }
 
 void TagBallYourBall::registerItemEvent(BallItem& tile, int position)

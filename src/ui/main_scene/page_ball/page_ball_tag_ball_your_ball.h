@@ -16,6 +16,7 @@ public:
     static constexpr double MOVE_DISTANCE = 100;
 
     TagBallYourBall(int number, host::ListView& list);
+    ~TagBallYourBall() override;
 
     /// The deck edit of a drop on slot `slot` (from 1).
     static void getBallData(int slot, int qxType);
@@ -45,6 +46,8 @@ private:
     void hideDragBall();
     void stopDownCount();
     void setLock(bool locked);
+    /// Ends the touch of a tile that goes, as if it had never been.
+    void abandonTouch();
     static void shakeNode(host::Node& slot);
     static void unShakeNode(host::Node& slot);
     /// Stops the rocking and stands the slot upright, leaving its scale alone.
