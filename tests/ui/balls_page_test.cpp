@@ -119,12 +119,17 @@ TEST(DeckEdit, ADroppedMoruTakesTheSlotAndSwapsWhenItIsInTheDeckAlready)
 
 TEST_F(BallsPage, CardTilesShowLevelBarAndPriceOrTheQualityOfATypeNotOwned)
 {
-    open({{1, 15, 3}, {2, 3, 4}, {3, 3, 12}, {4, 1, 0}});
+    // A rare card below its quality's first level has no price yet.
+    open({{1, 15, 3}, {2, 3, 4}, {3, 3, 12}, {4, 1, 0}, {10, 1, 6}});
     const struct {
         int qxType;
         std::string text;
         double percent;
-    } cases[] = {{1, "LV.15|MAX|MAX", 100}, {2, "LV.3|4/10|50", 40}, {3, "LV.3|12/10|50", 100}, {4, "LV.1|0/2|5", 0}};
+    } cases[] = {{1, "LV.15|MAX|MAX", 100},
+                 {2, "LV.3|4/10|50", 40},
+                 {3, "LV.3|12/10|50", 100},
+                 {4, "LV.1|0/2|5", 0},
+                 {10, "LV.1|6/-|-", 0}};
     for (const auto& [qxType, text, percent] : cases) {
         BallItem& card = tile(qxType);
         EXPECT_EQ(shownText(card), text) << qxType;
@@ -250,6 +255,19 @@ TEST_F(BallsPage, APushDuringADragKeepsItOrEndsItWhenTheHeldCardIsGone)
 
     client.drag(test::Client::centerOf(tile(6).spBallBg()), slotCenter(1), 0.2, 0.4);
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_moru_set_deck(1,[6,2,3,4,5])"));
+}
+
+TEST_F(BallsPage, PushesThatTheStoresRefuseLeaveThePageAsItWas)
+{
+    open(cards({1, 2, 3, 4, 5}));
+    const std::string slots = client.text("nodeBall");
+    peer.push(pto::rpc_client_moru_info{cards({1, 99})});
+    peer.push(pto::rpc_client_moru_deck{{{{1, 2, 3, 4, 77}}, {{1}}, {}}, 9});
+    peer.push(pto::rpc_client_moru_deck{});
+    EXPECT_EQ(client.text("nodeBall"), slots);
+    EXPECT_EQ(section(1).items().size(), 5u);
+    client.tap("spbtnTag2");
+    EXPECT_TRUE(client.has("spbtnTag2/spSelect"));
 }
 
 struct MoruInformation : BallsPage {

@@ -16,9 +16,9 @@ CardProgress CardProgress::of(const MoruClass& card)
         progress.percent = 100;
         return progress;
     }
-    // Below the quality's first priced level no number of cards is enough: the bar stays empty.
+    // Below the quality's first priced level there is no price yet: the bar stays empty and the need reads "-".
     const int need = card.costQXNum().value_or(0);
-    progress.counter = T("%d/%d", card.num, need);
+    progress.counter = need > 0 ? T("%d/%d", card.num, need) : T("%d/-", card.num);
     progress.percent = need > 0 ? std::min(100.0, 100.0 * card.num / need) : 0;
     return progress;
 }
@@ -61,8 +61,8 @@ void BallItem::updateView()
     _isFullLv = progress.isFullLv;
     widget<host::Label>("textnumLv").setString(progress.level);
     widget<host::Label>("textnumProgress").setString(progress.counter);
-    widget<host::Label>("textnumCost")
-        .setString(_isFullLv ? std::string("MAX") : std::to_string(card.costGold().value_or(0)));
+    const std::optional<int> cost = card.costGold();
+    widget<host::Label>("textnumCost").setString(_isFullLv ? std::string("MAX") : cost ? std::to_string(*cost) : "-");
     bar.setPercent(progress.percent);
     textQuality.setVisible(false);
     spProgress.setVisible(true);
