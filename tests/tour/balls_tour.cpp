@@ -20,6 +20,9 @@ TEST_P(Tour, BallsPage)
     openPage(client, "ball");
     client.waitFor("'YOUR BALL'");
     shot("balls_page");
+    client.tap("spbtnDesc");
+    shot("balls_crit_desc");
+    client.tap("spbtnDesc");
 
     for (int deck : {2, 3}) {
         client.tap(T("spbtnTag%d", deck));
