@@ -337,6 +337,10 @@ TEST_F(MoruInformation, AnUpgradeIsSentWhenItCanBePaidAndItsPushIsCelebrated)
     EXPECT_EQ(client.text("view_ball_upgrade/textnumLv"), "LV.2");
     EXPECT_EQ(client.text("view_ball_upgrade/textnumProgress"), "0/4");
     EXPECT_EQ(row(2), "攻击力|33|+3");
+    // A second push while the celebration shows brings it the newer card.
+    peer.push(pto::rpc_client_moru_info{{{1, 1, 1}, {2, 3, 1}}});
+    client.step();
+    EXPECT_EQ(client.text("view_ball_upgrade/textnumLv"), "LV.3");
     client.run(2);
     EXPECT_FALSE(client.has("view_ball_upgrade"));
     EXPECT_TRUE(client.has("view_ball_information"));

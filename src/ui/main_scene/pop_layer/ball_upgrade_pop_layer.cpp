@@ -1,6 +1,7 @@
 #include "ui/main_scene/pop_layer/ball_upgrade_pop_layer.h"
 
 #include "host/widget/loading_bar.h"
+#include "module/pto_data/moru_data.h"
 #include "tool/language.h"
 #include "ui/prefab/prefab_ball_item.h"
 #include "ui/tool/res_bg_tool.h"
@@ -15,6 +16,12 @@ inline constexpr gResBgTool::ByQuality characterRes{
 } // namespace
 
 BallUpgradePopLayer::BallUpgradePopLayer() : CelebrationPopLayer("csb/view_node/view_ball_upgrade.csb", "nodeTop") {}
+
+void BallUpgradePopLayer::updateView()
+{
+    if (const MoruClass* card = _data ? moru_data().getQXTypeData(_data->qxType) : nullptr)
+        setData(*card);
+}
 
 void BallUpgradePopLayer::setData(const MoruClass& record)
 {

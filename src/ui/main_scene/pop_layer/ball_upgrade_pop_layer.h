@@ -16,6 +16,9 @@ public:
     bool isFullLv() const { return _isFullLv; }
 
 private:
+    /// A second celebration while this one shows brings it the card as it is now.
+    void updateView() override;
+
     Widgets _center = gUITool::initCommonWidget(widget("nodeCenter"), "view_ball_upgrade");
     std::optional<MoruClass> _data;
     bool _isFullLv = false;
