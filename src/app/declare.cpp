@@ -4,6 +4,8 @@
 #include "ui/battle_scene/battle_prefabs.h"
 #include "ui/debug/debug_pop_layer.h"
 #include "ui/main_scene/page_event/arena_prefabs.h"
+#include "ui/prefab/prefab_ball_information_item.h"
+#include "ui/prefab/prefab_ball_item.h"
 #include "ui/prefab/prefab_ball_small_item.h"
 #include "ui/prefab/prefab_common_ball.h"
 #include "ui/prefab/prefab_shop_item.h"
@@ -14,6 +16,8 @@ void declare()
 {
     gUITool::registerPrefab<PrefabCommonBall>();
     gUITool::registerPrefab<BallSmallItem>();
+    gUITool::registerPrefab<BallItem>();
+    gUITool::registerPrefab<BallInformationIcon>();
     gUITool::registerPrefab<ShopItem>();
     gUITool::registerPrefab<ShopItem1>();
     gUITool::registerPrefab<ShopItem2>();

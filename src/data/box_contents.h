@@ -30,6 +30,22 @@ struct BoxContents {
     std::vector<BoxEntry> randomOne;
     std::vector<BoxEntry> rate;
     std::vector<BoxEntry> section;
+
+    /// The list of a chance kind; null for Normal.
+    const std::vector<BoxEntry>* ofKind(BoxEntry::Kind kind) const
+    {
+        switch (kind) {
+        case BoxEntry::Kind::RandomOne:
+            return &randomOne;
+        case BoxEntry::Kind::Rate:
+            return &rate;
+        case BoxEntry::Kind::Section:
+            return &section;
+        case BoxEntry::Kind::Normal:
+            break;
+        }
+        return nullptr;
+    }
 };
 
 namespace gItemTool {

@@ -2,6 +2,7 @@
 
 #include "tool/json_view.h"
 #include "tool/language.h"
+#include "ui/main_scene/page_ball/page_ball_panel.h"
 #include "ui/main_scene/page_battle/page_battle_panel.h"
 #include "ui/main_scene/page_event/page_event_panel.h"
 #include "ui/main_scene/page_shop/page_shop_panel.h"
@@ -19,7 +20,7 @@ std::shared_ptr<BaseMainUIPageListView> createMainPage(std::string_view kind, ho
     if (kind == "shop")
         return host::make<PageShopPanel>(size);
     if (kind == "ball")
-        return host::make<BaseMainUIPageListView>(size);
+        return PageBallPanel::createPage(size);
     if (kind == "battle")
         return host::make<PageBattlePanel>(size);
     if (kind == "event")

@@ -1,4 +1,4 @@
-/// The bubble over a box-detail cell that lists what one chance of the box may give, each with its chance.
+/// The speech bubble that lists what a chance of a box may give, each with its chance, separated by "或".
 #pragma once
 
 #include "data/box_contents.h"
@@ -8,20 +8,29 @@ namespace moru {
 
 class BallSmallItem;
 
+/// A tap outside the bubble closes it.
 class RateBallShowPanel final : public BasePopLayer {
 public:
+    static constexpr double SEPARATOR_FONT_SIZE = 32;
+    static constexpr double SEPARATOR_BOX = 40;
+    static constexpr double TILE_GAP = 40;
+
     RateBallShowPanel();
 
-    /// Centres the bubble's bottom on the point (x, y) of the screen and widens it to the entries.
+    /// Opens the bubble with its pointer on the point (x, y) of the screen.
+    static void open(const std::vector<BoxEntry>& entries, double x, double y);
+
     void setData(const std::vector<BoxEntry>& entries, double x, double y);
+
+    const std::vector<std::shared_ptr<BallSmallItem>>& items() const { return _itemList; }
 
 private:
     host::Node& _imgBg = widget("imgBg");
     host::Node& _imgInnerBg = widget("imgInnerBg");
     host::Node& _rootPanel = widget("rootPanel");
-    const host::Size _innerSize = _imgInnerBg.getContentSize();
-    const host::Size _bgSize = _imgBg.getContentSize();
-    const host::Size _rootSize = _rootPanel.getContentSize();
+    host::Size _innerSize = _imgInnerBg.getContentSize();
+    host::Size _bgSize = _imgBg.getContentSize();
+    host::Size _rootSize = _rootPanel.getContentSize();
     std::vector<std::shared_ptr<BallSmallItem>> _itemList;
     std::vector<std::shared_ptr<host::Label>> _textList;
 };

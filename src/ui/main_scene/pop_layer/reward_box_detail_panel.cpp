@@ -63,30 +63,13 @@ Places cardPlaces(std::size_t cards, bool hasCurrency)
     return {{-30, 110}, {240, 110}, {540, 110}, {-30, 0}, {240, 0}, {540, 0}};
 }
 
-const std::vector<BoxEntry>* chanceList(const BoxContents& lists, BoxEntry::Kind kind)
-{
-    switch (kind) {
-    case BoxEntry::Kind::RandomOne:
-        return &lists.randomOne;
-    case BoxEntry::Kind::Rate:
-        return &lists.rate;
-    case BoxEntry::Kind::Section:
-        return &lists.section;
-    case BoxEntry::Kind::Normal:
-        break;
-    }
-    return nullptr;
-}
-
 /// Above the tip button, without the opening animation, which would hide what it points at.
 void registerBtnTip(host::Node& tip, std::vector<BoxEntry> entries)
 {
     gUITool::registerButton(tip, [&tip, entries = std::move(entries)] {
         const host::Size size = tip.getContentSize();
         const host::Vec2 top = tip.convertToWorldSpace({size.width / 2, size.height});
-        const auto bubble = host::make<RateBallShowPanel>();
-        bubble->setData(entries, top.x, top.y);
-        bubble->popUp(false);
+        RateBallShowPanel::open(entries, top.x, top.y);
     });
 }
 
@@ -155,7 +138,7 @@ void RewardBoxDetail::updateCells(const BoxContents& lists)
         auto& cell = _pnlInner.add<BoxRewardItem>();
         cell.setData(entry);
         cell.setPosition(place);
-        if (const auto* chances = chanceList(lists, entry.kind); chances && !chances->empty())
+        if (const auto* chances = lists.ofKind(entry.kind); chances && !chances->empty())
             registerBtnTip(cell.spbtnTip(), *chances);
     };
 
