@@ -67,8 +67,9 @@ void TagBallSection::updateView()
             const double pitch = (w + GAP_X) * s;
             tile.setPosition(area.width / 2 - pitch * (n - 1) / 2 + (i - 1) * pitch, ch / 2);
         } else {
-            tile.setPosition(((i - 1) % COLUMNS) * cw + cw / 2 + MARGIN_LEFT,
-                             (rows - 1 - (i - 1) / COLUMNS) * ch + ch / 2);
+            const int row = (i - 1) / COLUMNS;
+            const int column = (i - 1) % COLUMNS;
+            tile.setPosition(column * cw + cw / 2 + MARGIN_LEFT, (rows - 1 - row) * ch + ch / 2);
         }
     }
 
