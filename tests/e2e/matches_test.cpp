@@ -108,14 +108,15 @@ void duelToTheEnd(TouchPlayer& player)
 {
     player.searchDuel();
     player.waitForBattle();
-    player.playUntil([&] { return player.battle().getRoundNum() >= 2; }, "the second round");
+    player.playUntil([&] { return player.battle().getRoundNum() >= 2 && player.hasPlayedEveryTouch(); },
+                     "the second round");
     player.playToTheEnd();
     player.leaveResult();
 }
 
 TEST_F(Matches, ADuelGoesThroughTheBossAndASecondRoundInStepWhileOnePlayerLags)
 {
-    startServer({"--lag", "second", "--round-seconds", "12", "--speed", "2", "--start-sp", "3000"});
+    startServer({"--lag", "second", "--round-seconds", "12", "--speed", "3", "--start-sp", "3000"});
     play("first", QUICK, duelToTheEnd);
     play("second", SLOW, duelToTheEnd);
     expectAllPlayedTheirPart();
@@ -131,20 +132,28 @@ TEST_F(Matches, ADuelGoesThroughTheBossAndASecondRoundInStepWhileOnePlayerLags)
     EXPECT_NE(notes.read("first.win-1"), notes.read("second.win-1"));
 }
 
+/// Both play until the third wave and until each has bought, merged and upgraded, then leave the board to the monsters.
+void playWavesTogether(TouchPlayer& player, const std::string& mate)
+{
+    player.waitForBattle();
+    player.playUntil([&] { return player.battle().getRoundNum() >= 3 && player.hasPlayedEveryTouch(); },
+                     "the third wave");
+    player.note("ready", "");
+    player.playUntil([&] { return player.hasNote(mate + ".ready"); }, "the other player");
+    player.waitForTheEnd();
+    player.leaveResult();
+}
+
 TEST_F(Matches, FriendsPlayACooperativeMatchOverSeveralWaves)
 {
-    startServer({"--lag", "second", "--speed", "3", "--start-hp", "1"});
+    startServer({"--lag", "second", "--speed", "6", "--start-hp", "1"});
     play("first", SLOW, [](TouchPlayer& host) {
         host.note("code", std::to_string(host.createFriendRoom(BATTLE_TYPE::COOPERATION)));
-        host.waitForBattle();
-        host.playToTheEnd(240);
-        host.leaveResult();
+        playWavesTogether(host, "second");
     });
     play("second", QUICK, [](TouchPlayer& guest) {
         guest.joinFriendRoom(BATTLE_TYPE::COOPERATION, std::stoi(guest.awaitNote("first.code")));
-        guest.waitForBattle();
-        guest.playToTheEnd(240);
-        guest.leaveResult();
+        playWavesTogether(guest, "first");
     });
     expectAllPlayedTheirPart();
 
@@ -166,6 +175,11 @@ TEST_F(Matches, ThreeMatchesInARowStartCleanWhoeverConcedes)
         player.waitForBattle();
         player.playUntil([&] { return player.battle().getFrameCount() >= 150; }, "a few seconds");
     };
+    const auto playToTheEnd = [](TouchPlayer& player) {
+        player.searchDuel();
+        player.waitForBattle();
+        player.playToTheEnd();
+    };
     play("first", QUICK, [&](TouchPlayer& player) {
         playAWhile(player);
         player.concede();
@@ -179,13 +193,12 @@ TEST_F(Matches, ThreeMatchesInARowStartCleanWhoeverConcedes)
         player.leaveResult();
         player.countLeftovers();
 
-        playAWhile(player);
-        player.awaitNote("second.conceding");
+        playToTheEnd(player);
         player.leaveResult();
         player.countLeftovers();
     });
     play("second", SLOW, [&](TouchPlayer& player) {
-        playAWhile(player);
+        playToTheEnd(player);
         player.leaveResult();
         player.countLeftovers();
 
@@ -196,7 +209,6 @@ TEST_F(Matches, ThreeMatchesInARowStartCleanWhoeverConcedes)
         player.countLeftovers();
 
         playAWhile(player);
-        player.note("conceding", "");
         player.concede();
         player.leaveResult();
         player.countLeftovers();

@@ -25,10 +25,17 @@ bool isShown(const Client& client, std::string_view path)
     return client.has(path);
 }
 
+/// The give-up button asks in the same dialog that brings the last word of a match.
+bool hasFinalMessage(const Client& client)
+{
+    return isShown(client, "view_common_message") &&
+           client.text("view_common_message/textMessage") != "是否认输，放弃该场战斗？";
+}
+
 bool hasEnding(const Client& client)
 {
     return isShown(client, "view_pvp_battle_result") || isShown(client, "view_co_battle_result") ||
-           isShown(client, "view_common_message");
+           hasFinalMessage(client);
 }
 
 } // namespace
@@ -163,6 +170,8 @@ void TouchPlayer::traceFrames()
         return;
     _tracedScene = scene;
     _trace.clear();
+    _playedActions.clear();
+    _keyFramesSeen = 0;
     _onFrame = scene->onLogicFrame([this, scene] {
         const BattleManager& battle = scene->getBattleMgr();
         if (isKeyFrame(battle.getFrameCount(), battle.getSettings().keyFrameInterval))
@@ -184,6 +193,17 @@ void TouchPlayer::playUntil(const std::function<bool()>& condition, const std::s
             return false;
         },
         what, seconds);
+}
+
+bool TouchPlayer::hasPlayedEveryTouch()
+{
+    const KeyFrameList& keyFrames = battle_data().commandList();
+    for (; _keyFramesSeen < keyFrames.keyFrameCount(); ++_keyFramesSeen)
+        if (const CommandList* commands = keyFrames.find(_keyFramesSeen + 1))
+            for (const BattleCommand& command : *commands)
+                if (battle_data().isSelfIndex(command.sideIndex))
+                    _playedActions.insert(command.action);
+    return _playedActions.size() == 3;
 }
 
 bool TouchPlayer::act()
@@ -242,6 +262,11 @@ void TouchPlayer::playToTheEnd(double seconds)
     playUntil([&] { return hasEnding(_client); }, "the end of the match", seconds);
 }
 
+void TouchPlayer::waitForTheEnd(double seconds)
+{
+    waitUntil([&] { return hasEnding(_client); }, "the end of the match", seconds);
+}
+
 void TouchPlayer::concede()
 {
     tap("spbtnGiveUp");
@@ -252,7 +277,7 @@ void TouchPlayer::leaveResult()
 {
     waitUntil([&] { return hasEnding(_client) && host::director().touches().isEnabled(); }, "the result");
     const int match = _matches + 1;
-    if (isShown(_client, "view_common_message")) {
+    if (hasFinalMessage(_client)) {
         note(fmt::format("message-{}", match), _client.text("view_common_message/textMessage"));
         _client.tapAt({20, 20});
         _client.tap("view_common_message/imgbtnOK");

@@ -2,12 +2,14 @@
 /// down what it saw of each match so that the test can compare it with the other player and with a replay.
 #pragma once
 
+#include "battle_logic/battle_command.h"
 #include "battle_logic/battle_info.h"
 #include "support/client/client.h"
 #include "tool/signal.h"
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 namespace moru {
 class BaseBattleScene;
@@ -48,6 +50,7 @@ public:
     void tap(std::string_view path);
     /// The note of the other player, once written.
     std::string awaitNote(const std::string& name, double seconds = 60);
+    bool hasNote(const std::string& name) const { return _notes.read(name).has_value(); }
     void note(const std::string& name, std::string_view text) const { _notes.write(_account + "." + name, text); }
 
     // The ways into a match, from the battle page.
@@ -63,8 +66,12 @@ public:
     const BattleManager& battle() const;
     /// Buys, merges and upgrades by touch while the match allows it, until the condition holds.
     void playUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 120);
+    /// Whether a buy, a merge and an upgrade of this player have come back from the server in a key frame.
+    bool hasPlayedEveryTouch();
     /// Plays until a result or a final message shows.
     void playToTheEnd(double seconds = 180);
+    /// Leaves the board alone until a result or a final message shows.
+    void waitForTheEnd(double seconds = 180);
     /// Leaves the final message or the result by its OK button, twice for a winner, and waits on the main scene. A tap
     /// beside each pop-up comes first, and must change nothing. Match n leaves the notes "trace-<n>" (the state line of
     /// every key frame played), "win-<n>" (1 or 0, once a result showed) and "message-<n>" (its text, if one showed).
@@ -89,6 +96,8 @@ private:
     std::chrono::steady_clock::time_point _lastStep = std::chrono::steady_clock::now();
     double _sinceAction = 0;
     int _actionTurn = 0;
+    std::set<CMD_ACTION> _playedActions;
+    int _keyFramesSeen = 0;
 
     const BaseBattleScene* _tracedScene = nullptr;
     Subscription _onFrame;
