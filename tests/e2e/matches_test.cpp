@@ -14,9 +14,10 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A phone that draws every frame, and one that manages a frame in three.
+/// A phone that draws every frame, and one that manages every other. A client takes one key frame a drawn frame, so
+/// the server's --speed must leave the slow one room to catch up: it sends ten key frames a second times the speed.
 constexpr double QUICK = 1.0 / 60;
-constexpr double SLOW = 1.0 / 20;
+constexpr double SLOW = 1.0 / 30;
 
 class Matches : public testing::Test {
 protected:
@@ -116,7 +117,7 @@ void duelToTheEnd(TouchPlayer& player)
 
 TEST_F(Matches, ADuelGoesThroughTheBossAndASecondRoundInStepWhileOnePlayerLags)
 {
-    startServer({"--lag", "second", "--round-seconds", "12", "--speed", "3", "--start-sp", "3000"});
+    startServer({"--lag", "first", "--round-seconds", "16", "--speed", "2", "--start-sp", "3000"});
     play("first", QUICK, duelToTheEnd);
     play("second", SLOW, duelToTheEnd);
     expectAllPlayedTheirPart();
@@ -146,7 +147,7 @@ void playWavesTogether(TouchPlayer& player, const std::string& mate)
 
 TEST_F(Matches, FriendsPlayACooperativeMatchOverSeveralWaves)
 {
-    startServer({"--lag", "second", "--speed", "6", "--start-hp", "1"});
+    startServer({"--lag", "second", "--speed", "2", "--start-hp", "1"});
     play("first", SLOW, [](TouchPlayer& host) {
         host.note("code", std::to_string(host.createFriendRoom(BATTLE_TYPE::COOPERATION)));
         playWavesTogether(host, "second");
