@@ -182,6 +182,7 @@ TEST_F(Matches, ThreeMatchesInARowStartCleanWhoeverConcedes)
         player.playToTheEnd();
     };
     play("first", QUICK, [&](TouchPlayer& player) {
+        player.countLeftovers();
         playAWhile(player);
         player.concede();
         player.leaveResult();
@@ -199,6 +200,7 @@ TEST_F(Matches, ThreeMatchesInARowStartCleanWhoeverConcedes)
         player.countLeftovers();
     });
     play("second", SLOW, [&](TouchPlayer& player) {
+        player.countLeftovers();
         playToTheEnd(player);
         player.leaveResult();
         player.countLeftovers();
@@ -225,9 +227,9 @@ TEST_F(Matches, ThreeMatchesInARowStartCleanWhoeverConcedes)
     for (const std::string account : {"first", "second"}) {
         SCOPED_TRACE(account);
         const auto leftovers = [&](int nth) { return notes.read(T("%s.leftovers-%d", account, nth)); };
-        ASSERT_TRUE(leftovers(1));
-        EXPECT_EQ(leftovers(2), leftovers(1));
-        EXPECT_EQ(leftovers(3), leftovers(1));
+        ASSERT_TRUE(leftovers(0));
+        for (int nth = 1; nth <= 3; ++nth)
+            EXPECT_EQ(leftovers(nth), leftovers(0)) << "after match " << nth;
     }
 }
 

@@ -79,7 +79,7 @@ public:
     void concede();
 
     /// Nodes, touch listeners and timers on an empty scene, after which the main scene is shown again. Written as note
-    /// "leftovers-<n>" after match n.
+    /// "leftovers-<n>" after match n, or "leftovers-0" before the first.
     void countLeftovers();
 
 private:
