@@ -20,22 +20,16 @@ namespace {
 /// Between two touches, as a quick player would leave.
 constexpr double ACTION_SECONDS = 0.35;
 
-bool isShown(const Client& client, std::string_view path)
-{
-    return client.has(path);
-}
-
 /// The give-up button asks in the same dialog that brings the last word of a match.
 bool hasFinalMessage(const Client& client)
 {
-    return isShown(client, "view_common_message") &&
+    return client.has("view_common_message") &&
            client.text("view_common_message/textMessage") != "是否认输，放弃该场战斗？";
 }
 
 bool hasEnding(const Client& client)
 {
-    return isShown(client, "view_pvp_battle_result") || isShown(client, "view_co_battle_result") ||
-           hasFinalMessage(client);
+    return client.has("view_pvp_battle_result") || client.has("view_co_battle_result") || hasFinalMessage(client);
 }
 
 } // namespace
@@ -283,17 +277,16 @@ void TouchPlayer::leaveResult()
         _client.tap("view_common_message/imgbtnOK");
         waitUntil(
             [&] {
-                return _client.isShowing<MainScene>() ||
-                       (hasEnding(_client) && !isShown(_client, "view_common_message"));
+                return _client.isShowing<MainScene>() || (hasEnding(_client) && !_client.has("view_common_message"));
             },
             "what follows the message");
     }
     if (isInBattle()) {
         note(fmt::format("win-{}", match), battle_data().isSelfWin() ? "1" : "0");
         const std::string result =
-            isShown(_client, "view_pvp_battle_result") ? "view_pvp_battle_result" : "view_co_battle_result";
+            _client.has("view_pvp_battle_result") ? "view_pvp_battle_result" : "view_co_battle_result";
         _client.tapAt({20, 20});
-        if (!isShown(_client, result))
+        if (!_client.has(result))
             throw std::runtime_error("a tap beside the result closed it");
         for (int taps = 0; taps < 2 && isInBattle(); ++taps) {
             tap(result + "/imgbtnOK");
