@@ -3,6 +3,7 @@
 #include "scene/pre_scene.h"
 #include "support/client/offline_client.h"
 #include "support/log_capture.h"
+#include "support/web/web_server.h"
 #include "tool/resources.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,32 @@ TEST(Game, ReportsEachStayInTheBackgroundOnce)
     game.enterForeground();
     EXPECT_THAT(stays, testing::ElementsAre(42));
     EXPECT_TRUE(log.contains("Enter foreground error!!!!!!!!!!!!"));
+}
+
+TEST(Game, TakesItsAddressFromAClientInfoAnswerOfStatus200Only)
+{
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {200, R"({"IP": "10.1.2.3", "other": 1})", "10.1.2.3"},
+        {200, "<html>", ""},
+        {200, R"({"IP": 7})", ""},
+        {404, R"({"IP": "10.1.2.3"})", ""},
+    };
+    for (const auto& [status, body, ip] : cases) {
+        test::WebServer web;
+        web.setPolicy([&](const test::WebServer::Request&) { return test::WebServer::Reply{status, body}; });
+        settings().CLIENT_INFO_URL = web.url("/clientinfo/");
+        test::OfflineClient offline;
+        const Game& game = offline.client.game();
+
+        std::vector<test::WebServer::Request> requests;
+        ASSERT_TRUE(offline.client.waitUntil([&] { return !(requests = web.takeRequests()).empty(); }));
+        EXPECT_EQ(requests.front().path, "/clientinfo/");
+        // An answer that must change nothing cannot be waited for, so it is given a while to arrive.
+        const bool changed =
+            offline.client.waitUntil([&] { return !game.extra_cfg().IP.empty(); }, ip.empty() ? 0.3 : 20);
+        EXPECT_EQ(changed, !ip.empty()) << body;
+        EXPECT_EQ(game.extra_cfg().IP, ip) << body;
+    }
 }
 
 TEST(Game, OutlivesAFailingCallback)

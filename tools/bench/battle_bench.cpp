@@ -2,6 +2,7 @@
 // file and MORU_MATCH_FRAME the logic frame in the middle of the stretch; without them a test fixture is played.
 
 #include "battle_logic/manager/battle_manager.h"
+#include "cpu_time.h"
 #include "support/client/offline_client.h"
 #include "support/playback/match_playback.h"
 
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <numeric>
 
 namespace moru::test {
@@ -20,22 +20,9 @@ constexpr int DRAWN_FRAMES = 1200;
 constexpr int LOGIC_FRAMES = 1000;
 constexpr int WARM_UP_LOGIC_FRAMES = 100;
 
-double threadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
-}
-
 double mean(const std::vector<double>& values)
 {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
-double percentile99(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values.at(values.size() * 99 / 100);
 }
 
 /// The time shown is our own CPU time: key frames, simulation, nodes, actions and batch building. "fps" is what the

@@ -2,6 +2,7 @@
 // a pop-up that has been opened before, and scrolling a ranking of 100 rows. The times shown are our own CPU time:
 // building nodes, laying out text, actions and batch building, without the graphics driver.
 
+#include "cpu_time.h"
 #include "data/cfg_moru.h"
 #include "host/widget/list_view.h"
 #include "scene/main_scene.h"
@@ -17,25 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
 namespace moru::test {
 namespace {
 
 constexpr int RANKING_ROWS = 100;
-
-double threadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
-}
-
-double percentile99(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values.at(values.size() * 99 / 100);
-}
 
 /// Our own part of one frame: what `act` does, a step, and the batch building of the frame drawn after it.
 template <class Act>

@@ -1,5 +1,6 @@
 // Scrolls the shop page from top to bottom and back, with a full day of offers on it, drawn at 540 × 960.
 
+#include "cpu_time.h"
 #include "host/widget/list_view.h"
 #include "scene/main_scene.h"
 #include "support/client/main_scene.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 namespace moru::test {
 namespace {
@@ -17,19 +17,6 @@ namespace {
 constexpr int FRAMES = 600;
 /// Frames from the top of the page to its bottom.
 constexpr int SWEEP_FRAMES = 120;
-
-double threadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
-}
-
-double percentile99(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values.at(values.size() * 99 / 100);
-}
 
 /// The time shown is our own CPU time a frame: actions, culling, traversal and batch building.
 void ScrollTheShop(benchmark::State& state)

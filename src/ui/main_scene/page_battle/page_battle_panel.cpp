@@ -10,7 +10,7 @@
 #include "module/pto_data/tips_data.h"
 #include "tool/language.h"
 #include "tool/logger.h"
-#include "ui/item/item_honor_reward.h"
+#include "ui/main_scene/page_battle/item_honor_reward.h"
 #include "ui/main_scene/pop_layer/mission_panel.h"
 #include "ui/main_scene/pop_layer/mode_select_pop_layer.h"
 #include "ui/main_scene/pop_layer/reward_box_detail_panel.h"

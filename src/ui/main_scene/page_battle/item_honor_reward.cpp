@@ -1,4 +1,4 @@
-#include "ui/item/item_honor_reward.h"
+#include "ui/main_scene/page_battle/item_honor_reward.h"
 
 #include "module/network/server_stubs.h"
 #include "module/pto_data/honor_token_data.h"
