@@ -1,4 +1,5 @@
 // Scrolls the collection of the balls page up and down with all 44 cards owned, drawn at 540 × 960.
+#include "cpu_time.h"
 #include "data/cfg_moru.h"
 #include "host/director/window.h"
 #include "host/widget/scroll_view.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <numbers>
 
 namespace moru::test {
@@ -20,13 +20,6 @@ namespace {
 constexpr int FRAMES = 600;
 /// One scroll from the top to the bottom and back.
 constexpr double SWEEP_SECONDS = 2;
-
-double threadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
-}
 
 /// The time shown is our own CPU time of a frame: layout, culling, actions and batch building.
 void ScrollCollection(benchmark::State& state)
@@ -57,9 +50,8 @@ void ScrollCollection(benchmark::State& state)
         own.push_back(afterStep - before + std::min(1000 * frame.buildSeconds, threadMilliseconds() - afterStep));
         state.SetIterationTime(own.back() / 1000);
     }
-    std::ranges::sort(own);
-    state.counters["own_p99_ms"] = own.at(own.size() * 99 / 100);
-    state.counters["own_max_ms"] = own.back();
+    state.counters["own_p99_ms"] = percentile99(own);
+    state.counters["own_max_ms"] = std::ranges::max(own);
     state.counters["range"] = list.getMaxScrollOffset();
 }
 

@@ -10,9 +10,6 @@ namespace moru {
 namespace ball_information {
 namespace {
 
-/// Which monster a type aims at, by its target kind; a type that aims at none shows "-".
-constexpr std::array<std::string_view, 3> ballInformationItemTarget{"前边", "随机", "血量最多"};
-
 constexpr double rowTitleWidth = 250;
 constexpr double rowTitleHeight = 100;
 
@@ -99,9 +96,8 @@ StatValue getStrIdValue(int qxType, std::string_view statId, int level)
     if (statId == "quality" || statId == "qualityUp")
         return {std::string(gResBgTool::ballInformationItemTypeName[row->quality]), 0};
     if (statId == "targetType" || statId == "targetTypeUp") {
-        const auto target = static_cast<std::size_t>(row->targetType);
-        const bool aims = row->tag && target < ballInformationItemTarget.size();
-        return {aims ? std::string(ballInformationItemTarget[target]) : std::string("-"), 0};
+        const std::string_view target = gResBgTool::ballInformationItemTarget(row->targetType);
+        return {row->tag && !target.empty() ? std::string(target) : std::string("-"), 0};
     }
     if (isSkillStat(statId))
         return skillValue(qxType, statId, level, *row);

@@ -1,6 +1,8 @@
 /// The pictures and names that depend on a quality, from 1 to 4.
 #pragma once
 
+#include "data/cfg_moru.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -38,5 +40,21 @@ inline constexpr ByQuality itemRateBallName{{"普通摩露", "稀有摩露", "�
 /// By a moru's kind, from 1 to 7.
 inline constexpr NumberedTexts<7> ballInformationItemTypeName{
     {"魔法", "物理", "异常状态", "变换", "召唤", "加成", "合成"}};
+
+/// The name of a moru's target rule; a moru that aims at nothing has none.
+constexpr std::string_view ballInformationItemTarget(TargetType target)
+{
+    switch (target) {
+    case TargetType::First:
+        return "前边";
+    case TargetType::MaxHp:
+        return "最大血量";
+    case TargetType::Random:
+        return "随机";
+    case TargetType::None:
+        break;
+    }
+    return {};
+}
 
 } // namespace moru::gResBgTool
