@@ -147,6 +147,8 @@ TEST_F(EventsErrands, RunTheArenaFromTicketToReward)
     std::vector<int> picked;
     while (!client.has("pnl_arena_entry")) {
         ASSERT_LT(picked.size(), 5U);
+        // Under load the next offers can still be on their way: a tap before they are shown would be lost.
+        client.waitFor("pnl_arena_select/select-1");
         const int offered = arena_data().getSelectableBalls().front();
         client.tap("pnl_arena_select/select-1");
         picked.push_back(offered);
