@@ -20,7 +20,7 @@ void showFinalMessage(std::string_view text, Callback onOK)
 
 std::shared_ptr<CommonMessagePopLayer> makeFinalMessage(std::string_view text, Callback onOK)
 {
-    const auto dialog = host::make<CommonMessagePopLayer>();
+    auto dialog = host::make<CommonMessagePopLayer>();
     dialog->setMsgContent(text);
     dialog->setOKCallBack(std::move(onOK));
     dialog->hideCancelBtn();
