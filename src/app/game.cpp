@@ -3,6 +3,8 @@
 #include "app/config.h"
 #include "app/declare.h"
 #include "boot/boot_scene.h"
+#include "module/network/connect.h"
+#include "scene/battle_exit.h"
 #include "scene/login_scene.h"
 #include "tool/json_view.h"
 #include "tool/logger.h"
@@ -60,6 +62,7 @@ Game::Game(GameOptions options)
     }
     declare();
     requestClientInfo();
+    _onConnectionLost = connect_game().onError([this] { _isConnectionLost = true; });
     gIsClientVersion = true;
 }
 
@@ -117,6 +120,22 @@ void Game::step(double dt)
         reportError(error);
     }
     _director.step(dt);
+    if (_isConnectionLost)
+        offerNewLogin();
+}
+
+void Game::offerNewLogin()
+{
+    if (!_newLoginOffer.expired() || !BaseScene::curRunningScene())
+        return;
+    const auto offer = makeFinalMessage(T("与服务器的连接已断开，请重新登录。"), [this] {
+        _isConnectionLost = false;
+        reEnterGame(true);
+    });
+    offer->popUp();
+    // Another message may be showing, which takes the place of this one until it is closed.
+    if (offer->getParent())
+        _newLoginOffer = offer;
 }
 
 void Game::enterLoginScene()

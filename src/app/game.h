@@ -13,6 +13,7 @@
 
 namespace moru {
 
+class BasePopLayer;
 struct Boot;
 
 struct GameOptions {
@@ -68,6 +69,8 @@ private:
     std::string clientIp() const override { return _extraCfg.IP; }
     std::int64_t gEnterForegroundTS() const override { return _foregroundTime; }
 
+    /// Without the game server nothing but a new login, which connects again, can help the player.
+    void offerNewLogin();
     void requestClientInfo();
     void usePatchedFiles();
     void whenCurrent(const std::function<void()>& then);
@@ -85,6 +88,10 @@ private:
     bool _survivesErrors;
     ExtraCfg _extraCfg;
     Subscription _clientInfoRequest;
+    Subscription _onConnectionLost;
+    bool _isConnectionLost = false;
+    /// Scenes end their pop-ups and battles close theirs, so the offer is made again until it is taken.
+    std::weak_ptr<BasePopLayer> _newLoginOffer;
     std::optional<std::int64_t> _backgroundTime;
     std::int64_t _foregroundTime = 0;
     int _backgroundSeconds = 0;

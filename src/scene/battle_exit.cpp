@@ -15,12 +15,17 @@ void closePopUps(const BaseScene& scene)
 
 void showFinalMessage(std::string_view text, Callback onOK)
 {
-    const auto dialog = host::make<CommonMessagePopLayer>();
+    makeFinalMessage(text, std::move(onOK))->popUp();
+}
+
+std::shared_ptr<CommonMessagePopLayer> makeFinalMessage(std::string_view text, Callback onOK)
+{
+    auto dialog = host::make<CommonMessagePopLayer>();
     dialog->setMsgContent(text);
     dialog->setOKCallBack(std::move(onOK));
     dialog->hideCancelBtn();
     dialog->setCloseEnable(false);
-    dialog->popUp();
+    return dialog;
 }
 
 void goMainScene()

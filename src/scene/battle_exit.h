@@ -5,6 +5,8 @@
 
 namespace moru {
 
+class CommonMessagePopLayer;
+
 /// The fade into and out of a match.
 inline constexpr double BATTLE_FADE_SECONDS = 0.5;
 
@@ -13,6 +15,8 @@ void closePopUps(const BaseScene& scene);
 
 /// A message whose OK button is the only way on.
 void showFinalMessage(std::string_view text, Callback onOK);
+/// The same message, not yet popped up.
+std::shared_ptr<CommonMessagePopLayer> makeFinalMessage(std::string_view text, Callback onOK);
 
 void goMainScene();
 

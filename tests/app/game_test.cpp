@@ -1,10 +1,13 @@
 #include "app/config.h"
+#include "scene/battle_exit.h"
 #include "scene/login_scene.h"
+#include "scene/main_scene.h"
 #include "scene/pre_scene.h"
 #include "support/client/offline_client.h"
 #include "support/log_capture.h"
 #include "support/web/web_server.h"
 #include "tool/resources.h"
+#include "ui/base/common_message_pop_layer.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -105,6 +108,35 @@ TEST(LoginScene, ShowsItsControlsOnTheVersionAnswerAndSendsTheTypedAccount)
     peer.push(pto::rpc_client_enter_scene{});
     client.step();
     EXPECT_TRUE(client.isShowing<PreScene>());
+}
+
+TEST(Game, ALostGameConnectionLeadsBackToALoginThatConnectsAgain)
+{
+    const std::string offer = "与服务器的连接已断开，请重新登录。";
+    test::OfflineClient offline;
+    test::Client& client = offline.client;
+    const auto& scene = client.show<MainScene>();
+    CommonMessagePopLayer::open("金币不足");
+    offline.peer.gameLink().error = host::SocketError::Closed;
+    client.run(0.5);
+    EXPECT_EQ(client.text("textMessage"), "金币不足");
+
+    client.tap("imgbtnOK");
+    client.run(0.5);
+    EXPECT_EQ(client.text("textMessage"), offer);
+    // Neither a tap beside it nor a scene that closes its pop-ups takes it away.
+    client.tapAt({5, 5});
+    closePopUps(scene);
+    client.run(0.5);
+    EXPECT_EQ(client.text("textMessage"), offer);
+    EXPECT_TRUE(client.isShowing<MainScene>());
+
+    offline.peer.takeRequests();
+    client.tap("imgbtnOK");
+    client.run(0.5);
+    EXPECT_TRUE(client.isShowing<LoginScene>());
+    EXPECT_FALSE(client.has("textMessage"));
+    EXPECT_EQ(offline.peer.sent<pto::rpc_server_version>().size(), 1U);
 }
 
 } // namespace

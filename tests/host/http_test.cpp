@@ -3,6 +3,8 @@
 #include "support/web/web_server.h"
 #include "tool/resources.h"
 
+#include <curl/curl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace moru::host {
@@ -75,6 +77,17 @@ TEST_F(Http, FailuresSayWhatKindTheyAre)
         EXPECT_EQ(response.failure, failure) << request.url;
         EXPECT_EQ(response.ok(), failure == HttpFailure::None) << request.url;
     }
+}
+
+TEST_F(Http, AServerWhoseCertificateNoOneVouchesForIsToldNothing)
+{
+    WebServer impostor(WebServer::Scheme::Https);
+    impostor.files().write("file", "secret");
+
+    const auto response = fetch({.url = impostor.url("/file"), .postBody = "password=1"});
+    EXPECT_EQ(response.failure, HttpFailure::Network);
+    EXPECT_EQ(response.errorCode, CURLE_PEER_FAILED_VERIFICATION) << response.errorText;
+    EXPECT_THAT(impostor.takeRequests(), testing::IsEmpty());
 }
 
 TEST_F(Http, ARequestEndsWithItsSubscriptionEvenFromItsOwnProgress)

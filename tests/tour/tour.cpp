@@ -18,10 +18,17 @@ OfflineClient& Tour::startOffline()
     return _offline.emplace(host::Size(9, GetParam()));
 }
 
+Client& Tour::startWith(GameOptions options)
+{
+    settings().DEBUG = 1;
+    options.frame = host::Size(9, GetParam());
+    return _plain.emplace(std::move(options));
+}
+
 void Tour::shot(const std::string& name)
 {
     const auto screens = resources::packagedRoot().parent_path().parent_path() / "screens";
-    Client& client = _online ? _online->client : _offline.value().client;
+    Client& client = _online ? _online->client : _offline ? _offline->client : _plain.value();
     client.screenshot(screens / T("9x%d", GetParam()) / (name + ".png"));
 }
 

@@ -23,6 +23,8 @@ protected:
     Client& start(const std::vector<std::string>& serverOptions = {"--no-notices"});
     /// A logged-in client whose servers the test plays itself.
     OfflineClient& startOffline();
+    /// A client of the test's own making, which takes the tour's window.
+    Client& startWith(GameOptions options);
     /// Saves build/screens/9xHEIGHT/NAME.png.
     void shot(const std::string& name);
 
@@ -32,6 +34,7 @@ private:
     LogCapture _log;
     std::optional<OnlineClient> _online;
     std::optional<OfflineClient> _offline;
+    std::optional<Client> _plain;
 };
 
 } // namespace moru::test

@@ -1,5 +1,6 @@
 #include "module/network/battle_phase.h"
 #include "module/pto_data/emoji_data.h"
+#include "scene/login_scene.h"
 #include "scene/main_scene.h"
 #include "support/client/offline_client.h"
 #include "support/client/offline_match.h"
@@ -128,6 +129,22 @@ TEST_F(Battle, ABrokenConnectionLeadsToTheMainSceneAtEveryStage)
         EXPECT_THAT(client.text("textMessage"), testing::HasSubstr("战斗服务器"));
         expectOKLeadsToTheMainScene();
     }
+}
+
+TEST_F(Battle, ALostGameConnectionStaysInFrontOfTheMatchUntilItLeadsToALogin)
+{
+    match.begin();
+    peer.gameLink().error = host::SocketError::Closed;
+    client.run(0.6);
+    EXPECT_THAT(client.text("textMessage"), testing::HasSubstr("重新登录"));
+
+    // The match ends behind it and clears the pop-ups for its result; the offer comes back in front of that.
+    end(1);
+    client.run(0.6);
+    EXPECT_THAT(client.text("textMessage"), testing::HasSubstr("重新登录"));
+    client.tap("imgbtnOK", 0.6);
+    EXPECT_TRUE(client.isShowing<LoginScene>());
+    EXPECT_FALSE(connect_battle().isConnecting());
 }
 
 TEST_F(Battle, APhaseThatArrivesTogetherWithConnectIsNotLost)

@@ -26,6 +26,9 @@ HttpTransfer::HttpTransfer(HttpRequest request, CURLM* multi) : _request(std::mo
     set(CURLOPT_HTTPHEADER, _headers.get());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("https:") ? "https" : "http,https");
+    // Said here rather than left to the library's defaults, which a build of it may change.
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(_request.timeout.count()));

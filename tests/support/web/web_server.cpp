@@ -1,6 +1,8 @@
 #include "support/web/web_server.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <fstream>
 #include <limits>
@@ -24,9 +26,26 @@ void sendFile(const std::filesystem::path& file, std::size_t cutAt, httplib::Res
     response.set_content_provider(std::filesystem::file_size(file), "application/octet-stream", sendPiece);
 }
 
+std::unique_ptr<httplib::Server> makeSelfSignedServer()
+{
+    constexpr unsigned KEY_BITS = 2048;
+    constexpr long ONE_DAY = 86400;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(KEY_BITS), &EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), ONE_DAY);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate.get()), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), X509_get_subject_name(certificate.get()));
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
 } // namespace
 
-WebServer::WebServer() : _server(std::make_unique<httplib::Server>())
+WebServer::WebServer(Scheme scheme)
+    : _scheme(scheme), _server(scheme == Scheme::Https ? makeSelfSignedServer() : std::make_unique<httplib::Server>())
 {
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         serve(request, response);
@@ -47,7 +66,7 @@ WebServer::~WebServer()
 
 std::string WebServer::url(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(_port) + path;
+    return (_scheme == Scheme::Https ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(_port) + path;
 }
 
 void WebServer::setPolicy(Policy policy)

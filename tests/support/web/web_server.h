@@ -43,12 +43,15 @@ public:
     /// Runs on the server's threads, one call at a time.
     using Policy = std::function<Reply(const Request&)>;
 
-    WebServer();
+    /// Https serves under a certificate that the server made for itself, which no authority vouches for.
+    enum class Scheme { Http, Https };
+
+    explicit WebServer(Scheme scheme = Scheme::Http);
     ~WebServer();
     WebServer(const WebServer&) = delete;
     WebServer& operator=(const WebServer&) = delete;
 
-    /// "http://127.0.0.1:port", followed by the path.
+    /// "http://127.0.0.1:port" (or "https://…"), followed by the path.
     std::string url(const std::string& path = {}) const;
     const TempDir& files() const { return _files; }
 
@@ -63,6 +66,7 @@ private:
     std::mutex _mutex;
     Policy _policy;
     std::vector<Request> _requests;
+    Scheme _scheme;
     std::unique_ptr<httplib::Server> _server;
     int _port = 0;
     std::jthread _thread;
