@@ -1,3 +1,4 @@
+#include "battle_logic/battle_const.h"
 #include "module/pto_data/arena_data.h"
 #include "module/pto_data/honor_token_data.h"
 #include "module/pto_data/mission_data.h"
@@ -147,12 +148,15 @@ TEST_F(EventsErrands, RunTheArenaFromTicketToReward)
     std::vector<int> picked;
     while (!client.has("pnl_arena_entry")) {
         ASSERT_LT(picked.size(), 5U);
-        // Under load the next offers can still be on their way: a tap before they are shown would be lost.
-        client.waitFor("pnl_arena_select/select-1");
-        const int offered = arena_data().getSelectableBalls().front();
+        const std::vector<int> offers = arena_data().getSelectableBalls();
         client.tap("pnl_arena_select/select-1");
-        picked.push_back(offered);
-        ASSERT_TRUE(client.waitUntil([&] { return arena_data().getCurBalls().size() == picked.size(); }));
+        picked.push_back(offers.front());
+        // The deck and the next offers come in two messages. The next offers never hold the moru just picked, so
+        // they differ from these; a pick from offers that are gone would be refused.
+        ASSERT_TRUE(client.waitUntil([&] {
+            return arena_data().getCurBalls().size() == picked.size() &&
+                   (picked.size() == MAX_MORU_TEMPLATE_NUM || arena_data().getSelectableBalls() != offers);
+        }));
         client.run(0.3);
     }
     ASSERT_EQ(arena_data().getCurBalls(), picked);
