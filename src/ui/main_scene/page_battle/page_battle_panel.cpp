@@ -20,7 +20,6 @@
 namespace moru {
 namespace {
 
-constexpr int DECK_SLOTS = 5;
 constexpr double LEVEL_LABEL_DROP = 80;
 /// Where a marker waits while its honour lies outside the visible part of the track.
 constexpr double OUT_OF_VIEW = 500;
