@@ -9,7 +9,15 @@ install_packages() {
         done
     done
     ((${#missing[@]})) || return 0
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        # A machine installed with a root password has no sudo: say what to do rather than "command not found".
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}), or install sudo, and run this again." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing ${missing[*]}"
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"

@@ -5,6 +5,9 @@
 #include <asio/connect.hpp>
 #include <asio/write.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -19,9 +22,26 @@ constexpr int MAX_PORT = 65535;
 constexpr std::size_t MAX_UNREAD = 2 * MAX_PACKAGE_SIZE;
 constexpr std::size_t MAX_UNSENT = 16 * MAX_PACKAGE_SIZE;
 
-/// A name lookup cannot be cancelled, so it gets a thread that nobody waits for. An address needs none.
-std::future<tcp::resolver::results_type> lookUp(const std::string& host, int port)
+/// "localhost" and its subdomains always mean this machine (RFC 6761). Asking the system would depend on a hosts file
+/// that a bare machine may lack, and then the name goes out to a DNS server, which may answer with another machine.
+bool isLoopbackName(std::string_view host)
 {
+    if (host.ends_with('.'))
+        host.remove_suffix(1);
+    constexpr std::string_view LOOPBACK = "localhost";
+    if (host.size() < LOOPBACK.size() ||
+        (host.size() > LOOPBACK.size() && host[host.size() - LOOPBACK.size() - 1] != '.'))
+        return false;
+    return std::ranges::equal(host.substr(host.size() - LOOPBACK.size()), LOOPBACK,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+/// A name lookup cannot be cancelled, so it gets a thread that nobody waits for. An address needs none.
+std::future<tcp::resolver::results_type> lookUp(std::string host, int port)
+{
+    // Servers are given as IPv4 addresses, so the name stands for the IPv4 loopback.
+    if (isLoopbackName(host))
+        host = asio::ip::address_v4::loopback().to_string();
     std::packaged_task lookup([host, port] {
         asio::io_context io;
         return tcp::resolver(io).resolve(host, std::to_string(port), tcp::resolver::numeric_service);
