@@ -19,19 +19,25 @@ namespace {
 
 constexpr std::size_t keptInputs = 40;
 
-void collectButtons(host::Node& node, const host::Rect& screen, std::vector<host::Node*>& found)
+/// Stops at the first button when `found` is null, and then says whether there was one.
+bool collectButtons(host::Node& node, const host::Rect& screen, std::vector<host::Node*>* found)
 {
     if (!node.isVisible())
-        return;
+        return false;
     if (node.hasTouchListeners()) {
         const host::Rect box = node.getWorldBoundingBox();
         const bool isBackdrop = box.width * box.height >= 0.9 * screen.width * screen.height;
         const host::Vec2 centre = Client::centerOf(node);
-        if (!isBackdrop && screen.contains(centre) && host::director().touches().frontmostAt(centre) == &node)
-            found.push_back(&node);
+        if (!isBackdrop && screen.contains(centre) && host::director().touches().frontmostAt(centre) == &node) {
+            if (!found)
+                return true;
+            found->push_back(&node);
+        }
     }
     for (const auto& child : node.getChildren())
-        collectButtons(*child, screen, found);
+        if (collectButtons(*child, screen, found))
+            return true;
+    return false;
 }
 
 std::string typeName(const host::Node& node)
@@ -60,8 +66,15 @@ std::vector<host::Node*> RandomPlayer::buttons() const
     std::vector<host::Node*> found;
     host::Director& director = host::director();
     if (host::Scene* scene = director.getRunningScene(); scene && director.touches().isEnabled())
-        collectButtons(*scene, {{}, director.getVisibleSize()}, found);
+        collectButtons(*scene, {{}, director.getVisibleSize()}, &found);
     return found;
+}
+
+bool RandomPlayer::hasButtons() const
+{
+    host::Director& director = host::director();
+    host::Scene* scene = director.getRunningScene();
+    return scene && director.touches().isEnabled() && collectButtons(*scene, {{}, director.getVisibleSize()}, nullptr);
 }
 
 void RandomPlayer::act()
@@ -165,7 +178,10 @@ void RandomPlayer::settle(double seconds)
     for (auto frames = std::max(1L, std::lround(seconds / Client::frameSeconds)); frames > 0; --frames) {
         const auto frameStart = std::chrono::steady_clock::now();
         _client.step();
-        const bool isDead = !director.getRunningScene() || !director.touches().isEnabled() || buttons().empty();
+        // A look for buttons costs a walk over the scene for each listener, so it is taken a few times a second.
+        if (++_frame % 8 == 0)
+            _isDead = !hasButtons();
+        const bool isDead = _isDead;
         if (isDead) {
             if (_deadFor == 0)
                 _deadSince = frameStart;
@@ -177,10 +193,15 @@ void RandomPlayer::settle(double seconds)
             _deadFor = 0;
         }
         // The game's clock may run ahead of the real one, but not so far that the server, which keeps real time,
-        // seems slow: its matches are paced, and the waits for them have their patience.
-        const bool waitsForServer = isDead || dynamic_cast<const BattleWaitScene*>(director.getCurrentScene()) ||
-                                    dynamic_cast<const BaseBattleScene*>(director.getCurrentScene());
-        const auto shortest = std::chrono::duration<double>(Client::frameSeconds / (waitsForServer ? 4 : 20));
+        // seems slow: the waits for it have their patience, and a match goes no faster than its key frames come.
+        const host::Scene* scene = director.getCurrentScene();
+        const double ahead = dynamic_cast<const BattleWaitScene*>(scene)   ? 4
+                             : dynamic_cast<const BaseBattleScene*>(scene) ? matchSpeed
+                             : isDead                                      ? 10
+                                                                           : 0;
+        if (ahead == 0)
+            continue;
+        const auto shortest = std::chrono::duration<double>(Client::frameSeconds / ahead);
         std::this_thread::sleep_until(frameStart + shortest);
     }
 }

@@ -15,6 +15,8 @@ class RandomPlayer {
 public:
     /// Input that stays dead this long, in game time, is taken for a screen that will never answer again.
     static constexpr double deadSeconds = 30;
+    /// How many times as fast as real time the server sends a match's key frames.
+    static constexpr int matchSpeed = 20;
 
     RandomPlayer(Client& client, std::uint64_t seed) : _client(client), _dice(seed) {}
 
@@ -24,6 +26,7 @@ public:
     /// The nodes a player could press now: shown, listening, on the screen, and the first to be offered a touch at
     /// their centre. Whatever covers almost the whole screen (a pop-up's backdrop) is left out.
     std::vector<host::Node*> buttons() const;
+    bool hasButtons() const;
 
     /// The last inputs, oldest first, for the report of a failure.
     std::string lastInputs() const;
@@ -49,6 +52,8 @@ private:
     std::map<std::string, int> _seen;
     std::string _screen;
     double _deadFor = 0;
+    bool _isDead = false;
+    long _frame = 0;
     std::chrono::steady_clock::time_point _deadSince;
 };
 

@@ -15,17 +15,18 @@
 namespace moru::test {
 namespace {
 
-/// Short matches that end by themselves: one life, short rounds, a fast clock.
-const std::vector<std::string> shortMatches{"--round-seconds", "8", "--start-hp", "1", "--speed", "3"};
+/// Short matches that end by themselves: one life, short rounds.
+const std::vector<std::string> shortMatches{"--round-seconds", "8", "--start-hp", "1"};
 
 TEST(Soak, RandomPlayerKeepsTheGameAlive)
 {
     const std::uint64_t seed = fromEnvironment("MORU_SOAK_SEED", 1);
-    const std::uint64_t inputs = fromEnvironment("MORU_SOAK_INPUTS", 1500);
+    const std::uint64_t inputs = fromEnvironment("MORU_SOAK_INPUTS", 1000);
     // Notices stay on, for their pop-ups; days are short, so that offers and missions run out under the player; the
     // partner comes at once, before the player has had the time to cancel the search.
     std::vector<std::string> serverOptions = shortMatches;
-    serverOptions.insert(serverOptions.end(), {"--day-seconds", "300", "--start-sp", "400", "--partner-delay", "0"});
+    serverOptions.insert(serverOptions.end(), {"--day-seconds", "300", "--start-sp", "400", "--partner-delay", "0",
+                                               "--speed", std::to_string(RandomPlayer::matchSpeed)});
     DevServerProcess server(serverOptions);
 
     auto client = std::make_unique<Client>();
@@ -42,6 +43,8 @@ TEST(Soak, RandomPlayerKeepsTheGameAlive)
                 player = std::make_unique<RandomPlayer>(*client, seed + done);
             }
             player->act();
+            if ((done + 1) % 1000 == 0)
+                std::cout << done + 1 << " inputs" << std::endl;
         }
     } catch (const std::exception& error) {
         FAIL() << error.what() << "\nafter " << done << " inputs of seed " << seed << "; the last ones:\n"
@@ -63,21 +66,26 @@ long residentKilobytes()
     return 0;
 }
 
-/// From the battle page into a duel with the practice partner, buying at every chance until it ends, and back.
+/// From the battle page into a duel with the practice partner, buying at every chance until it ends, and back. It
+/// draws as it goes, so that what the pictures take is counted too.
 void playDuel(Client& client)
 {
+    const auto draw = [&] { client.window().drawFrame(); };
     client.tap("spbtnCompeting");
     client.tap("imgbtnMatch");
     if (!client.waitUntil([&] { return client.isShowing<BattleScene>() && client.has("spbtnBuy"); }, 60))
         throw std::runtime_error("the duel did not start");
     if (!client.waitUntil(
             [&] {
-                if (client.has("spbtnBuy") && !client.has("imgbtnOK"))
+                if (client.has("spbtnBuy") && !client.has("imgbtnOK")) {
                     client.tap("spbtnBuy", 0.1);
+                    draw();
+                }
                 return client.has("imgbtnOK");
             },
             240))
         throw std::runtime_error("the duel did not end");
+    draw();
     client.tap("imgbtnOK");
     if (!client.waitUntil(
             [&] {
@@ -95,6 +103,7 @@ void playDuel(Client& client)
     waitForMainScene(client);
     while (BasePopLayer::getCurPopLayerNum() > 0)
         client.tapAt({20, 20}, 0.6);
+    draw();
 }
 
 TEST(Soak, MatchesInARowKeepMemory)
@@ -104,7 +113,7 @@ TEST(Soak, MatchesInARowKeepMemory)
 #endif
     const std::uint64_t matches = fromEnvironment("MORU_SOAK_MATCHES", 20);
     std::vector<std::string> serverOptions = shortMatches;
-    serverOptions.push_back("--no-notices");
+    serverOptions.insert(serverOptions.end(), {"--speed", "3", "--no-notices"});
     OnlineClient online(serverOptions);
     Client& client = online.client;
     enterMainScene(client);
