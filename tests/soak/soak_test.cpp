@@ -1,5 +1,6 @@
 /// The real client and server under a long, seeded run of random input, and over many matches in a row.
-/// MORU_SOAK_SEED and MORU_SOAK_INPUTS set the random run; MORU_SOAK_MATCHES how many matches are played in a row.
+/// MORU_SOAK_SEED and MORU_SOAK_INPUTS set the random run. The matches in a row take minutes, and are played only when
+/// MORU_SOAK_MATCHES says how many.
 
 #include "scene/battle_scene.h"
 #include "scene/login_scene.h"
@@ -66,26 +67,21 @@ long residentKilobytes()
     return 0;
 }
 
-/// From the battle page into a duel with the practice partner, buying at every chance until it ends, and back. It
-/// draws as it goes, so that what the pictures take is counted too.
+/// From the battle page into a duel with the practice partner, buying at every chance until it ends, and back.
 void playDuel(Client& client)
 {
-    const auto draw = [&] { client.window().drawFrame(); };
     client.tap("spbtnCompeting");
     client.tap("imgbtnMatch");
     if (!client.waitUntil([&] { return client.isShowing<BattleScene>() && client.has("spbtnBuy"); }, 60))
         throw std::runtime_error("the duel did not start");
     if (!client.waitUntil(
             [&] {
-                if (client.has("spbtnBuy") && !client.has("imgbtnOK")) {
+                if (client.has("spbtnBuy") && !client.has("imgbtnOK"))
                     client.tap("spbtnBuy", 0.1);
-                    draw();
-                }
                 return client.has("imgbtnOK");
             },
             240))
         throw std::runtime_error("the duel did not end");
-    draw();
     client.tap("imgbtnOK");
     if (!client.waitUntil(
             [&] {
@@ -103,7 +99,6 @@ void playDuel(Client& client)
     waitForMainScene(client);
     while (BasePopLayer::getCurPopLayerNum() > 0)
         client.tapAt({20, 20}, 0.6);
-    draw();
 }
 
 TEST(Soak, MatchesInARowKeepMemory)
@@ -111,11 +106,15 @@ TEST(Soak, MatchesInARowKeepMemory)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizers' own bookkeeping grows with every allocation";
 #endif
-    const std::uint64_t matches = fromEnvironment("MORU_SOAK_MATCHES", 20);
+    const std::uint64_t matches = fromEnvironment("MORU_SOAK_MATCHES", 0);
+    if (matches == 0)
+        GTEST_SKIP() << "MORU_SOAK_MATCHES=20 plays them";
     std::vector<std::string> serverOptions = shortMatches;
     serverOptions.insert(serverOptions.end(), {"--speed", "3", "--no-notices"});
     OnlineClient online(serverOptions);
     Client& client = online.client;
+    // Drawn as on a desktop, so that the pictures and the cache that keeps them for a while are counted too.
+    client.drawEveryFrame();
     enterMainScene(client);
 
     long afterThird = 0;
@@ -123,7 +122,7 @@ TEST(Soak, MatchesInARowKeepMemory)
         playDuel(client);
         const long resident = residentKilobytes();
         std::cout << "after match " << match << ": " << resident / 1024.0 << " MB resident, " << host::Node::liveCount()
-                  << " nodes\n";
+                  << " nodes" << std::endl;
         if (match == 3)
             afterThird = resident;
     }
