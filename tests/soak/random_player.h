@@ -20,7 +20,7 @@ public:
 
     RandomPlayer(Client& client, std::uint64_t seed) : _client(client), _dice(seed) {}
 
-    /// One tap, drag or piece of typing, then the time it takes to settle. Throws when input has stayed dead.
+    /// One tap, drag, wait or bit of typing, then the time it takes to settle. Throws when input has stayed dead.
     void act();
 
     /// The nodes a player could press now: shown, listening, on the screen, and the first to be offered a touch at

@@ -1,6 +1,6 @@
 /// The real client and server under a long, seeded run of random input, and over many matches in a row.
-/// MORU_SOAK_SEED and MORU_SOAK_INPUTS set the random run. The matches in a row take minutes, and are played only when
-/// MORU_SOAK_MATCHES says how many.
+/// MORU_SOAK_SEED and MORU_SOAK_INPUTS set the random run, and MORU_SOAK_TRACE prints each of its inputs. The matches
+/// in a row take minutes, and are played only when MORU_SOAK_MATCHES says how many.
 
 #include "scene/battle_scene.h"
 #include "scene/login_scene.h"
