@@ -6,6 +6,7 @@
 #include "module/pto_data/login_data.h"
 #include "scene/pre_scene.h"
 #include "tool/language.h"
+#include "tool/logger.h"
 #include "ui/tool/color_tool.h"
 #include "ui/tool/screen_tool.h"
 #include "ui/tool/ui_tool.h"
@@ -55,6 +56,8 @@ void LoginScene::showEditBox()
 {
     _uiLayer.setVisible(true);
     _account.focus();
+    // Marks the end of the start-up, for those who time it.
+    gLogger::info("login", "the account field is shown");
 }
 
 void LoginScene::tryLogin() const

@@ -61,6 +61,23 @@ TEST_F(TouchTest, SkipsWhatIsHiddenOrClippedAway)
     EXPECT_THAT(tap(), ElementsAre("insistent"));
 }
 
+TEST_F(TouchTest, TellsWhoATouchWouldReachFirst)
+{
+    Node& back = addPad(*scene, "back");
+    Node& front = addPad(*scene, "front");
+    Node& plain = scene->add();
+    plain.setContentSize({100, 100});
+    EXPECT_FALSE(plain.hasTouchListeners());
+    EXPECT_TRUE(front.hasTouchListeners());
+
+    EXPECT_EQ(touches.frontmostAt(INSIDE), &front);
+    front.setVisible(false);
+    EXPECT_EQ(touches.frontmostAt(INSIDE), &back);
+    EXPECT_EQ(touches.frontmostAt({150, 50}), nullptr);
+    touches.setEnabled(false);
+    EXPECT_EQ(touches.frontmostAt(INSIDE), nullptr);
+}
+
 TEST_F(TouchTest, AScrollerSeesItsChildrensTouchesAndCanCaptureThem)
 {
     Node* list = nullptr;

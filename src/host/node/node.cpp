@@ -269,6 +269,11 @@ void Node::requestFrames()
         _stage->_animated.push_back(shared_from_this());
 }
 
+bool Node::hasTouchListeners() const
+{
+    return std::ranges::any_of(_listeners, [](const auto& listener) { return !listener->removed; });
+}
+
 ListenerId Node::addTouchListener(TouchListener listener)
 {
     const ListenerId id{++lastId};

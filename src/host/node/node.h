@@ -151,6 +151,8 @@ public:
     void removeTouchListener(ListenerId id);
     /// Cancels the touch in progress for every other node that has claimed it.
     void captureTouch();
+    /// Whether the node itself listens, for finding what a player could press.
+    bool hasTouchListeners() const;
 
 protected:
     /// Runs once, after construction, when virtual functions and `shared_from_this` work.

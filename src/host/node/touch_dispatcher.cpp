@@ -36,6 +36,14 @@ std::vector<TouchDispatcher::Target> TouchDispatcher::targetsAt(Vec2 location) c
     return targets;
 }
 
+Node* TouchDispatcher::frontmostAt(Vec2 location) const
+{
+    for (const Target& target : targetsAt(location))
+        if (target.isLive() && target.node->containsWorldPoint(location))
+            return target.node.get();
+    return nullptr;
+}
+
 void TouchDispatcher::press(Vec2 location)
 {
     cancel();

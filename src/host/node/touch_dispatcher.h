@@ -20,6 +20,10 @@ public:
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
 
+    /// The node that a touch at the point would be offered to first, if its content holds the point: what a player
+    /// reaches there. Null while the switch is off.
+    Node* frontmostAt(Vec2 location) const;
+
     /// Cancels the touch in progress for the listeners of one node, or of all nodes but one.
     void cancelFor(const Node& node);
     void cancelExceptFor(const Node& node);

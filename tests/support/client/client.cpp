@@ -100,6 +100,8 @@ Client::~Client() = default;
 void Client::step(double dt)
 {
     _game->step(dt);
+    if (_drawsEveryFrame)
+        window().drawFrame();
 }
 
 void Client::run(double seconds)

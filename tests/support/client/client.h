@@ -44,6 +44,8 @@ public:
     // Time
 
     void step(double dt = frameSeconds);
+    /// From now on each step draws into the window as well, as the game does on a desktop.
+    void drawEveryFrame() { _drawsEveryFrame = true; }
     /// Steps through that much game time without waiting.
     void run(double seconds);
     /// Steps until the condition holds, giving sockets and other processes real time as well. False after the timeout.
@@ -84,6 +86,7 @@ private:
     TempDir _dataDir;
     std::unique_ptr<Game> _game;
     std::unique_ptr<host::Window> _window;
+    bool _drawsEveryFrame = false;
 };
 
 } // namespace moru::test
