@@ -43,9 +43,13 @@ void preloadEffects(const auto& names)
 
 void preloadMoru(int qxType)
 {
-    const auto icon = host::make<ShowMoru>();
-    icon->setData(qxType);
-    gUITool::preloadPictures(*icon);
+    // A merge raises the star count, and more stars are drawn with other pips.
+    for (int star = 1; star <= MAX_STAR_NUM; ++star) {
+        const auto icon = host::make<ShowMoru>();
+        icon->setData(qxType, star);
+        // An icon swells when it is merged or upgraded.
+        gUITool::preloadPictures(*icon, 2);
+    }
 
     const MoruRow& row = loadCfg<cfg_moru>().at(qxType);
     preloadEffects(row.csbEffect);

@@ -55,11 +55,11 @@ host::Sprite& addBackground(host::Node& layer, std::string_view path)
     return picture;
 }
 
-void preloadPictures(host::Node& root)
+void preloadPictures(host::Node& root, double largestScale)
 {
-    doFuncVisit(root, [](host::Node& node) {
+    doFuncVisit(root, [largestScale](host::Node& node) {
         if (const auto* sprite = dynamic_cast<host::Sprite*>(&node); sprite && sprite->getPicture())
-            host::Picture::preload(sprite->getTexturePath());
+            host::Picture::preload(sprite->getTexturePath(), largestScale);
     });
 }
 
