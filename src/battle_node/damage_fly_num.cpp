@@ -8,7 +8,6 @@
 namespace moru {
 namespace {
 
-constexpr double RISE = 150;
 constexpr double RISE_SECONDS = 0.8;
 constexpr double FADE_SECONDS = 0.2;
 
@@ -43,16 +42,17 @@ void DamageFlyNum::setObj(const HitInfo& hit)
     _age = 0;
 }
 
-void DamageFlyNum::setStartHeight(double height)
+void DamageFlyNum::setPath(host::Vec2 start, double rise)
 {
-    _startHeight = height;
-    _label.setPositionY(height);
+    _startHeight = start.y;
+    _rise = rise;
+    _label.setPosition(start);
 }
 
 void DamageFlyNum::onUpdate(double dt)
 {
     _age += dt;
-    _label.setPositionY(_startHeight + RISE * std::min(_age / RISE_SECONDS, 1.0));
+    _label.setPositionY(_startHeight + _rise * std::min(_age / RISE_SECONDS, 1.0));
     const double faded = std::max(_age - RISE_SECONDS, 0.0) / FADE_SECONDS;
     if (faded < 1)
         _label.setOpacity(255 * (1 - faded));

@@ -10,12 +10,13 @@ namespace moru {
 class DamageFlyNum final : public BattleNode {
 public:
     static constexpr std::string_view NODE_TYPE = "damageFlyNum";
+    static constexpr double RISE = 150;
 
     DamageFlyNum();
 
     void setObj(const HitInfo& hit);
-    /// How far above its position, as seen on the screen, the rise begins.
-    void setStartHeight(double height);
+    /// Where the rise begins, as seen on the screen, from the node's position, and how high it goes.
+    void setPath(host::Vec2 start, double rise);
 
 private:
     /// In place of actions, which would have to be built anew for each of hundreds of numbers a second.
@@ -23,6 +24,7 @@ private:
 
     host::Label& _label;
     double _startHeight = 0;
+    double _rise = 0;
     double _age = 0;
 };
 

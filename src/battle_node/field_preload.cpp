@@ -2,9 +2,11 @@
 
 #include "battle_logic/battle_info.h"
 #include "battle_node/field_res.h"
+#include "battle_node/number_label.h"
 #include "battle_node/show_moru.h"
 #include "data/cfg_monster.h"
 #include "data/cfg_moru.h"
+#include "host/render/assets.h"
 #include "tool/resources.h"
 #include "ui/tool/csb_effect_manager.h"
 #include "ui/tool/effect_tool.h"
@@ -13,16 +15,23 @@
 namespace moru {
 namespace {
 
-/// Hardly anything in them is not needed by some match, and they are small.
-constexpr std::array PICTURE_FOLDERS{"monster", "creature", "bullet", "status", "effect", "sprite_frame"};
+struct Folder {
+    std::string_view path;
+    /// The most that its pictures are enlarged by on the field.
+    double largestScale;
+};
 
-void preloadFolder(std::string_view folder)
+/// Hardly anything in them is not needed by some match, and they are small. Glows and flashes are stretched.
+constexpr std::array PICTURE_FOLDERS{Folder{"monster", 1}, Folder{"creature", 1}, Folder{"bullet", 1},
+                                     Folder{"status", 1},  Folder{"effect", 3},   Folder{"sprite_frame", 1}};
+
+void preloadFolder(const Folder& folder)
 {
     const std::filesystem::path& root = resources::packagedRoot();
     std::error_code unreadable;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, unreadable))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder.path, unreadable))
         if (entry.path().extension() == ".png")
-            host::Picture::preload(entry.path().lexically_relative(root).generic_string());
+            host::Picture::preload(entry.path().lexically_relative(root).generic_string(), folder.largestScale);
 }
 
 /// A layout or particle file is parsed only once, so building one and dropping it is enough.
@@ -34,9 +43,13 @@ void preloadEffects(const auto& names)
 
 void preloadMoru(int qxType)
 {
-    const auto icon = host::make<ShowMoru>();
-    icon->setData(qxType);
-    gUITool::preloadPictures(*icon);
+    // A merge raises the star count, and more stars are drawn with other pips.
+    for (int star = 1; star <= MAX_STAR_NUM; ++star) {
+        const auto icon = host::make<ShowMoru>();
+        icon->setData(qxType, star);
+        // An icon swells when it is merged or upgraded.
+        gUITool::preloadPictures(*icon, 2);
+    }
 
     const MoruRow& row = loadCfg<cfg_moru>().at(qxType);
     preloadEffects(row.csbEffect);
@@ -46,11 +59,20 @@ void preloadMoru(int qxType)
         gEffectTool::createParticle(name);
 }
 
+/// Hit points, damage and SP are numbers of a few sizes, scaled by the looks of the hits.
+void preloadNumbers()
+{
+    for (const double fontSize : {HP_FONT_SIZE, FLYING_FONT_SIZE})
+        host::Assets::current().requestPreload("SP +0123456789", createNumberLabel(fontSize)->getStyle());
+}
+
 } // namespace
 
 void preloadBattleField(const BattleInfo& info)
 {
-    for (const char* folder : PICTURE_FOLDERS)
+    host::Assets::current().startKeeping();
+    preloadNumbers();
+    for (const Folder& folder : PICTURE_FOLDERS)
         preloadFolder(folder);
 
     preloadEffects(field_res::EFFECTS);
@@ -65,6 +87,11 @@ void preloadBattleField(const BattleInfo& info)
     for (const PlayerBattleInfo& player : info.playerInfoList)
         for (const auto& ball : player.balls)
             preloadMoru(ball.qxType);
+}
+
+void releaseBattleField()
+{
+    host::Assets::current().releasePreloads();
 }
 
 } // namespace moru

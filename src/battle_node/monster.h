@@ -39,6 +39,7 @@ protected:
     /// Carries all that is visible, so that the far side can be set upright.
     host::Node& _showNode;
     host::Sprite& _sprite;
+    std::size_t _nextDamageLane = 0;
 
 private:
     void beforeRecycle() override;

@@ -2,6 +2,7 @@
 
 #include "battle_logic/manager/battle_manager.h"
 #include "battle_node/battle_map_layer.h"
+#include "battle_node/field_preload.h"
 #include "host/director/director.h"
 #include "module/network/connect.h"
 #include "module/pto_data/battle_data.h"
@@ -74,6 +75,7 @@ void BaseBattleScene::onExit()
     _battleMgr->cleanUp();
     csb_effect_manager().cleanUp();
     battle_data().cleanUp();
+    releaseBattleField();
 }
 
 void BaseBattleScene::swicthBattleStatus(bool on)

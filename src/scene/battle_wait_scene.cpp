@@ -54,8 +54,10 @@ void BattleWaitScene::onEnterTransitionFinish()
 void BattleWaitScene::onExitTransitionStart()
 {
     // Something else has ended the wait, such as a return to the login scene.
-    if (std::exchange(_isWaiting, false))
+    if (std::exchange(_isWaiting, false)) {
         connect_battle().disconnect();
+        releaseBattleField();
+    }
 }
 
 void BattleWaitScene::goBattleScene()
@@ -77,6 +79,7 @@ void BattleWaitScene::giveUp(std::string_view reason)
         return;
     connect_battle().disconnect();
     battle_data().cleanUp();
+    releaseBattleField();
     closePopUps(*this);
     showFinalMessage(reason, &goMainScene);
 }

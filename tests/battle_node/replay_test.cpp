@@ -45,5 +45,30 @@ TEST(Replay, AMatchOnScreenKeepsTheStateOfTheHeadlessOneAndLeavesNothingBehind)
     }
 }
 
+TEST(Replay, NoPictureFileIsReadInMidFight)
+{
+    constexpr int DRAWN_FRAMES = 900;
+    for (const char* name : {"matches/duel_merges.json", "matches/coop_bosses.json"}) {
+        SCOPED_TRACE(name);
+        OfflineClient offline;
+        host::Window& window = offline.client.window();
+        // The developer's line of figures is not part of the game.
+        host::director().setDisplayStats(false);
+        const MatchFile match = MatchFile::load(fixturePath(name));
+        MatchPlayback playback(offline.client, offline.peer, match);
+        window.drawFrame();
+        playback.skipTo(match.maxFrames / 2);
+
+        int fileReads = 0;
+        for (int frame = 0; frame < DRAWN_FRAMES && !playback.hasEnded(); ++frame) {
+            playback.serve();
+            offline.client.step();
+            const host::FrameStats stats = window.drawFrame();
+            fileReads += stats.fileReads;
+        }
+        EXPECT_EQ(fileReads, 0);
+    }
+}
+
 } // namespace
 } // namespace moru::test

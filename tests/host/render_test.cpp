@@ -2,6 +2,7 @@
 #include "host/director/window.h"
 #include "host/node/label.h"
 #include "host/node/sprite.h"
+#include "host/render/assets.h"
 #include "host/render/viewport.h"
 #include "stage_fixture.h"
 #include "support/log_capture.h"
@@ -146,6 +147,49 @@ TEST_F(RenderTest, DrawingSurvivesTheAtlasStartingAgain)
         ASSERT_THAT(pixelAt(10, 10), LooksLike(RED));
         ASSERT_THAT(pixelAt(700, 900), LooksLike(Color::white()));
     }
+}
+
+TEST_F(RenderTest, WhatIsKeptIsDrawnSmallerWithoutUploadsUntilItIsReleased)
+{
+    Label& growing = scene->add<Label>("一国", 1500);
+    growing.setPosition(1500, 900);
+    // Returns the files it had to read.
+    const auto fillTheAtlas = [&] {
+        int fileReads = 0;
+        growing.setVisible(true);
+        for (int size = 1500; size < 1540; ++size) {
+            growing.setFontSize(size);
+            fileReads += window.drawFrame().fileReads;
+        }
+        growing.setVisible(false);
+        return fileReads + window.drawFrame().fileReads;
+    };
+    Assets::current().startKeeping();
+    Picture::preload("red.png");
+    Label& number = scene->add<Label>("7", 40, NUMBER_FONT);
+    number.enableOutline(RED, 2);
+    Assets::current().requestPreload("0123456789", number.getStyle());
+    number.setVisible(false);
+    window.drawFrame();
+
+    Sprite& sprite = addSprite(*scene, "red.png");
+    number.setVisible(true);
+    for (const double scale : {1.0, 0.5, 0.25, 0.1, 0.8}) {
+        SCOPED_TRACE(scale);
+        EXPECT_EQ(fillTheAtlas(), 0);
+        sprite.setScale(scale);
+        number.setString(std::to_string(static_cast<int>(scale * 100)));
+        number.setScale(scale * 2);
+        const FrameStats frame = window.drawFrame();
+        EXPECT_EQ(frame.uploads, 0);
+        EXPECT_EQ(frame.fileReads, 0);
+        EXPECT_THAT(pixelAt(1, 1), LooksLike(RED));
+    }
+
+    Assets::current().releasePreloads();
+    for (int frame = 0; frame < 120; ++frame)
+        window.drawFrame();
+    EXPECT_EQ(fillTheAtlas(), 1);
 }
 
 TEST_F(RenderTest, AFadeGoesThroughBlackFromTheOldSceneToTheNew)

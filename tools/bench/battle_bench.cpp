@@ -46,6 +46,8 @@ void playStretch(benchmark::State& state, const MatchFile& match, int middleFram
     std::vector<double> own;
     std::vector<double> whole;
     host::FrameStats most;
+    int uploads = 0;
+    int fileReads = 0;
     while (state.KeepRunning()) {
         playback.serve();
         const auto started = std::chrono::steady_clock::now();
@@ -59,6 +61,8 @@ void playStretch(benchmark::State& state, const MatchFile& match, int middleFram
         whole.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         most.drawCalls = std::max(most.drawCalls, frame.drawCalls);
         most.quads = std::max(most.quads, frame.quads);
+        uploads += frame.uploads;
+        fileReads += frame.fileReads;
         state.SetIterationTime(own.back() / 1000);
     }
     state.counters["own_p99_ms"] = percentile99(own);
@@ -66,6 +70,9 @@ void playStretch(benchmark::State& state, const MatchFile& match, int middleFram
     state.counters["max_quads"] = most.quads;
     state.counters["fps"] = 1000 / mean(whole);
     state.counters["frame_p99_ms"] = percentile99(whole);
+    // Everything the stretch shows was loaded on the wait scene, so both should be 0.
+    state.counters["uploads"] = uploads;
+    state.counters["file_reads"] = fileReads;
 }
 
 void BattleOnScreen(benchmark::State& state)

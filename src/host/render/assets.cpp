@@ -71,14 +71,46 @@ void Assets::purge()
     _fonts.clear();
 }
 
-void Assets::requestPreload(const Picture& picture)
+void Assets::requestPreload(const Picture& picture, double largestScale)
 {
+    if (_isKeeping) {
+        auto& kept = _preloads.keptPictures;
+        const auto found = std::ranges::find(kept, picture, &std::pair<Picture, double>::first);
+        if (found == kept.end())
+            kept.emplace_back(picture, largestScale);
+        else
+            found->second = std::max(found->second, largestScale);
+        return;
+    }
     // Without a window nobody takes the requests, so they must not pile up.
-    if (std::ranges::find(_preloads, picture) == _preloads.end())
-        _preloads.push_back(picture);
+    if (std::ranges::find(_preloads.pictures, picture) == _preloads.pictures.end())
+        _preloads.pictures.push_back(picture);
 }
 
-std::vector<Picture> Assets::takePreloads()
+void Assets::startKeeping()
+{
+    _preloads.startsKeeping = !_isKeeping;
+    _isKeeping = true;
+}
+
+void Assets::requestPreload(std::string_view text, const TextStyle& style)
+{
+    const auto same = [&](const auto& request) {
+        const TextStyle& other = request.second;
+        return request.first == text && other.font == style.font && other.fontSize == style.fontSize &&
+               other.outlineWidth == style.outlineWidth;
+    };
+    if (_isKeeping && std::ranges::none_of(_preloads.texts, same))
+        _preloads.texts.emplace_back(text, style);
+}
+
+void Assets::releasePreloads()
+{
+    _preloads = {.releasesFirst = true};
+    _isKeeping = false;
+}
+
+Assets::Preloads Assets::takePreloads()
 {
     return std::exchange(_preloads, {});
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/render/picture.h"
+#include "host/render/text_style.h"
 
 #include <map>
 #include <vector>
@@ -27,13 +28,31 @@ public:
     /// Forgets the paths. What has been handed out stays valid.
     void purge();
 
-    void requestPreload(const Picture& picture);
-    std::vector<Picture> takePreloads();
+    /// The window puts it on the graphics card at its next frame.
+    void requestPreload(const Picture& picture, double largestScale = 1);
+    /// From here on until `releasePreloads`, what is preloaded stays on the graphics card at every scale, and so do
+    /// the glyphs of the texts asked for. For what a stretch without any loading will show, such as a match.
+    void startKeeping();
+    /// The glyphs of the text in that style, at every resolution that a scaled label is drawn at. Only while keeping.
+    void requestPreload(std::string_view text, const TextStyle& style);
+    /// Ends the keeping, and drops the requests not yet taken.
+    void releasePreloads();
+
+    struct Preloads {
+        bool releasesFirst = false;
+        bool startsKeeping = false;
+        std::vector<Picture> pictures;
+        /// With the largest scale that each is drawn at.
+        std::vector<std::pair<Picture, double>> keptPictures;
+        std::vector<std::pair<std::string, TextStyle>> texts;
+    };
+    Preloads takePreloads();
 
 private:
     std::map<std::string, Picture, std::less<>> _pictures;
     std::map<std::string, std::shared_ptr<Font>, std::less<>> _fonts;
-    std::vector<Picture> _preloads;
+    Preloads _preloads;
+    bool _isKeeping = false;
     std::size_t _picturesMade = 0;
     unsigned _fontsMade = 0;
 };

@@ -10,6 +10,9 @@ struct FrameStats {
     double buildSeconds = 0;
     /// Handing them to the graphics driver.
     double driverSeconds = 0;
+    /// Pictures and glyphs put on the graphics card, and picture files read, while the frame was built.
+    int uploads = 0;
+    int fileReads = 0;
 };
 
 } // namespace moru::host

@@ -9,11 +9,11 @@ Picture Picture::load(std::string_view path)
     return path.empty() ? Picture() : Assets::current().picture(path);
 }
 
-Picture Picture::preload(std::string_view path)
+Picture Picture::preload(std::string_view path, double largestScale)
 {
     Picture picture = load(path);
     if (picture)
-        Assets::current().requestPreload(picture);
+        Assets::current().requestPreload(picture, largestScale);
     return picture;
 }
 

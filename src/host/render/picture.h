@@ -17,7 +17,8 @@ public:
     /// The PNG at a resource path, cached. A missing or damaged file is logged once and draws nothing.
     static Picture load(std::string_view path);
     /// Also has it decoded with the next frame, ahead of its first use.
-    static Picture preload(std::string_view path);
+    /// While the assets keep what is preloaded, `largestScale` is the most that it will be enlarged by.
+    static Picture preload(std::string_view path, double largestScale = 1);
 
     /// The path asked for, even when there was no such file.
     const std::string& path() const;

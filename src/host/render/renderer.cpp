@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -47,11 +48,13 @@ Rect between(const std::array<double, 4>& xs, int column, const std::array<doubl
 }
 
 /// Glyphs are rasterised for three magnifications only, or a text that grows would fill the atlas frame by frame.
+constexpr std::array RASTER_STEPS{0.5, 1.0, 2.0};
+
 double rasterStep(double magnification)
 {
     if (magnification < 0.55)
-        return 0.5;
-    return magnification < 1.35 ? 1 : 2;
+        return RASTER_STEPS[0];
+    return magnification < 1.35 ? RASTER_STEPS[1] : RASTER_STEPS[2];
 }
 
 } // namespace
@@ -62,15 +65,42 @@ FrameStats Renderer::render(const Viewport& viewport, const std::function<void(C
     _sceneToPixels = viewport.sceneToPixels();
     _clips = {viewport.area()};
     _textures.beginFrame();
-    for (const Picture& picture : Assets::current().takePreloads())
-        _textures.preload(picture, _sceneToPixels.magnification());
+    preload(Assets::current().takePreloads());
     paintScene(*this);
 
     const auto built = Clock::now();
     FrameStats stats{_batcher.batchCount(), _batcher.quadCount(), secondsBetween(started, built)};
+    stats.uploads = _textures.uploads();
+    stats.fileReads = _textures.fileReads();
     _batcher.flush(viewport.windowPixels());
     stats.driverSeconds = secondsBetween(built, Clock::now());
     return stats;
+}
+
+void Renderer::preload(const Assets::Preloads& preloads)
+{
+    if (preloads.releasesFirst)
+        _textures.release();
+    // What the main scene left in the atlas would push part of what is kept onto another page, and every change of
+    // page between two quads costs a draw call.
+    if (preloads.startsKeeping)
+        _textures.restartAtlas();
+    for (const auto& [picture, largestScale] : preloads.keptPictures)
+        _textures.keep(picture, _sceneToPixels.magnification() * largestScale);
+    for (const Picture& picture : preloads.pictures)
+        _textures.preload(picture, _sceneToPixels.magnification());
+    for (const auto& [text, style] : preloads.texts) {
+        const TextLayout layout = layOutText(text, style);
+        // A glyph that the font lacks comes from the text font.
+        const std::shared_ptr<Font>& fallback = Assets::current().font(TEXT_FONT);
+        for (const double step : RASTER_STEPS) {
+            const double pixelsPerUnit = _sceneToPixels.magnification() * step;
+            for (const PlacedGlyph& placed : layout.glyphs)
+                for (const double outline : {0.0, style.outlineWidth})
+                    _textures.preloadGlyph(placed.font == layout.font.get() ? layout.font : fallback, placed.index,
+                                           layout.fontSize * pixelsPerUnit, outline * pixelsPerUnit);
+        }
+    }
 }
 
 Image Renderer::readPixels(const Viewport& viewport)

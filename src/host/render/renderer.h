@@ -1,6 +1,7 @@
 /// The canvas that draws with OpenGL ES 2: it turns pictures and texts into quads, in the pixels of the window.
 #pragma once
 
+#include "host/render/assets.h"
 #include "host/render/canvas.h"
 #include "host/render/frame_stats.h"
 #include "host/render/quad_batcher.h"
@@ -27,6 +28,7 @@ private:
     bool pushClip(const Rect& sceneArea) override;
     void popClip() override;
 
+    void preload(const Assets::Preloads& preloads);
     /// From here on, paints map to the pixels of the window.
     Paint inPixels(Paint paint) const;
     bool shows(const Rect& area, const Paint& paint) const;

@@ -5,6 +5,7 @@
 #include "tool/resources.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace moru::host {
 namespace {
@@ -21,6 +22,11 @@ std::uint64_t quarters(double pixels, double most)
     return static_cast<std::uint64_t>(std::clamp(pixels, 0.0, most) * 8 + 1) / 2;
 }
 
+std::uint64_t glyphKey(const Font& font, unsigned index, double pixelSize, double outline)
+{
+    return std::uint64_t{font.id()} << 44U | quarters(pixelSize, 1000) << 32U | quarters(outline, 60) << 24U | index;
+}
+
 bool belongsInAtlas(const Image& image)
 {
     return image.width() * image.height() <= MOST_PIXELS_IN_ATLAS &&
@@ -31,14 +37,20 @@ bool belongsInAtlas(const Image& image)
 
 void TextureCache::beginFrame()
 {
+    _uploads = 0;
+    _fileReads = 0;
     if (++_frame % FRAMES_BETWEEN_SWEEPS == 0)
         sweep();
 
     // An atlas cannot free single images, so it starts again once it has grown well beyond what one frame needed.
     if (_pagesNeeded == 0)
         _pagesNeeded = _atlas.pageCount();
-    if (_atlas.pageCount() <= _pagesNeeded + SPARE_PAGES)
-        return;
+    if (_atlas.pageCount() > _pagesNeeded + SPARE_PAGES)
+        restartAtlas();
+}
+
+void TextureCache::restartAtlas()
+{
     _atlas.clear();
     _glyphs.clear();
     _white = {};
@@ -47,26 +59,46 @@ void TextureCache::beginFrame()
         for (Level& level : entry.levels)
             if (!level.texture)
                 level.region = {};
+    uploadKept();
+    _pagesNeeded = _atlas.pageCount();
+}
+
+void TextureCache::uploadKept()
+{
+    for (const Picture& picture : _keptPictures) {
+        Entry& entry = _pictures[picture.index()];
+        for (int level = entry.keptFrom; level < LEVELS; ++level)
+            if (!entry.levels[level].region && !entry.isDamaged)
+                upload(picture, entry, level);
+    }
+    for (const KeptGlyph& kept : _keptGlyphs)
+        glyph(*kept.font, kept.index, kept.pixelSize, kept.outline);
 }
 
 void TextureCache::sweep()
 {
     for (Entry& entry : _pictures) {
-        if (!entry.staysDecoded && _frame - entry.lastUploaded > FRAMES_TO_KEEP_DECODED)
+        if (!entry.staysDecoded && entry.keptFrom == LEVELS && _frame - entry.lastUploaded > FRAMES_TO_KEEP_DECODED)
             entry.decoded = {};
         for (Level& level : entry.levels)
-            if (level.texture && _frame - entry.lastDrawn > FRAMES_TO_KEEP_LARGE)
+            if (level.texture && entry.keptFrom == LEVELS && _frame - entry.lastDrawn > FRAMES_TO_KEEP_LARGE)
                 level = {};
     }
 }
 
-const Region& TextureCache::picture(const Picture& picture, double scale)
+int TextureCache::levelFor(double scale)
 {
     // Bilinear filtering starts to skip pixels at one half.
     constexpr double SMALLEST_SCALE = 0.51;
     int level = 0;
     for (; level + 1 < LEVELS && scale < SMALLEST_SCALE; ++level)
         scale *= 2;
+    return level;
+}
+
+const Region& TextureCache::picture(const Picture& picture, double scale)
+{
+    const int level = levelFor(scale);
 
     if (picture.index() >= _pictures.size())
         _pictures.resize(picture.index() + 1);
@@ -84,9 +116,44 @@ void TextureCache::preload(const Picture& picture, double scale)
     entry.staysDecoded = belongsInAtlas(entry.decoded);
 }
 
+void TextureCache::keep(const Picture& picture, double largestScale)
+{
+    if (picture.index() >= _pictures.size())
+        _pictures.resize(picture.index() + 1);
+    Entry& entry = _pictures[picture.index()];
+    if (entry.keptFrom == LEVELS)
+        _keptPictures.push_back(picture);
+    entry.keptFrom = std::min(entry.keptFrom, levelFor(largestScale));
+    for (int level = entry.keptFrom; level < LEVELS; ++level)
+        if (!entry.levels[level].region && !entry.isDamaged)
+            upload(picture, entry, level);
+    // What is kept counts as needed, so that the pages it fills do not make the atlas start again.
+    _pagesNeeded = std::max(_pagesNeeded, _atlas.pageCount());
+}
+
+void TextureCache::preloadGlyph(const std::shared_ptr<Font>& font, unsigned index, double pixelSize, double outline)
+{
+    if (!font)
+        return;
+    glyph(*font, index, pixelSize, outline);
+    if (_keptGlyphKeys.insert(glyphKey(*font, index, pixelSize, outline)).second)
+        _keptGlyphs.push_back({font, index, pixelSize, outline});
+    _pagesNeeded = std::max(_pagesNeeded, _atlas.pageCount());
+}
+
+void TextureCache::release()
+{
+    for (const Picture& picture : _keptPictures)
+        _pictures[picture.index()].keptFrom = LEVELS;
+    _keptPictures.clear();
+    _keptGlyphs.clear();
+    _keptGlyphKeys.clear();
+}
+
 void TextureCache::upload(const Picture& picture, Entry& entry, int level)
 {
     if (entry.decoded.isEmpty()) {
+        ++_fileReads;
         const auto file = resources::find(picture.path());
         entry.decoded = (file ? Image::load(*file) : std::nullopt).value_or(Image());
     }
@@ -97,6 +164,7 @@ void TextureCache::upload(const Picture& picture, Entry& entry, int level)
         return;
     }
     entry.lastUploaded = _frame;
+    ++_uploads;
 
     Image reduced;
     const Image* image = &entry.decoded;
@@ -122,10 +190,11 @@ const TextureCache::Glyph& TextureCache::glyph(Font& font, unsigned index, doubl
 {
     const std::uint64_t sizeSteps = quarters(pixelSize, 1000);
     const std::uint64_t outlineSteps = quarters(outline, 60);
-    const std::uint64_t key = std::uint64_t{font.id()} << 44U | sizeSteps << 32U | outlineSteps << 24U | index;
+    const std::uint64_t key = glyphKey(font, index, pixelSize, outline);
 
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
+        ++_uploads;
         const Font::Bitmap bitmap = font.rasterize(index, sizeSteps / 4.0, outlineSteps / 4.0);
         entry->second = {_atlas.add(bitmap.image), {bitmap.offset, {bitmap.image.width(), bitmap.image.height()}}};
     }

@@ -215,10 +215,14 @@ void CoBattleUILayer::onSecond()
 void preloadBattleUI()
 {
     host::Picture::preload(lostLife);
-    for (const char* name :
-         {"battle_scene/node_mid_info", "battle_scene/node_opponent_info", "prefab/prefab_upgrade_qx",
-          "view_node/view_emoji_send", "view_node/view_emoji_play_self", "view_node/view_common_message"})
-        gUITool::preloadPictures(*gUITool::createNodeByCsb(T("csb/%s.csb", name)));
+    for (const char* name : {"battle_scene/node_mid_info", "battle_scene/node_opponent_info",
+                             "battle_scene/node_operating", "prefab/prefab_upgrade_qx", "view_node/view_emoji_send",
+                             "view_node/view_emoji_play_self", "view_node/view_common_message"}) {
+        const auto node = gUITool::createNodeByCsb(T("csb/%s.csb", name));
+        gUITool::preloadPictures(*node);
+        // Counters and timers change their digits in mid-fight.
+        gUITool::preloadTexts(*node);
+    }
     for (const int id : emoji_data().getMyEmoji()) {
         host::Picture::preload(emoji_util::getIcon(id));
         gUITool::preloadPictures(*emoji_util::createNode(id));

@@ -1,5 +1,6 @@
 #include "ui/tool/ui_tool.h"
 
+#include "host/render/assets.h"
 #include "ui/tool/color_tool.h"
 #include "ui/tool/font_tool.h"
 
@@ -54,11 +55,21 @@ host::Sprite& addBackground(host::Node& layer, std::string_view path)
     return picture;
 }
 
-void preloadPictures(host::Node& root)
+void preloadPictures(host::Node& root, double largestScale)
+{
+    doFuncVisit(root, [largestScale](host::Node& node) {
+        if (const auto* sprite = dynamic_cast<host::Sprite*>(&node); sprite && sprite->getPicture())
+            host::Picture::preload(sprite->getTexturePath(), largestScale);
+    });
+}
+
+void preloadTexts(host::Node& root)
 {
     doFuncVisit(root, [](host::Node& node) {
-        if (const auto* sprite = dynamic_cast<host::Sprite*>(&node); sprite && sprite->getPicture())
-            host::Picture::preload(sprite->getTexturePath());
+        if (const auto* label = dynamic_cast<host::Label*>(&node)) {
+            host::Assets::current().requestPreload(label->getString(), label->getStyle());
+            host::Assets::current().requestPreload("0123456789", label->getStyle());
+        }
     });
 }
 

@@ -25,6 +25,8 @@ void setPnlToTop(host::Node& panel, const host::Node& parent);
 host::Sprite& addBackground(host::Node& layer, std::string_view path);
 
 /// Has every picture of the tree decoded with the next frame, the hidden ones too, rather than when it is first drawn.
-void preloadPictures(host::Node& root);
+void preloadPictures(host::Node& root, double largestScale = 1);
+/// The glyphs of the labels under the node, with the digits in each label's style, for what they will show later.
+void preloadTexts(host::Node& root);
 
 } // namespace moru::gUITool
