@@ -83,8 +83,9 @@ void Assets::requestPreload(const Picture& picture, double largestScale)
         return;
     }
     // Without a window nobody takes the requests, so they must not pile up.
-    if (std::ranges::find(_preloads.pictures, picture) == _preloads.pictures.end())
-        _preloads.pictures.push_back(picture);
+    const std::pair request{picture, largestScale};
+    if (std::ranges::find(_preloads.pictures, request) == _preloads.pictures.end())
+        _preloads.pictures.push_back(request);
 }
 
 void Assets::startKeeping()

@@ -41,7 +41,8 @@ public:
     struct Preloads {
         bool releasesFirst = false;
         bool startsKeeping = false;
-        std::vector<Picture> pictures;
+        /// With the scale that each is drawn at.
+        std::vector<std::pair<Picture, double>> pictures;
         /// With the largest scale that each is drawn at.
         std::vector<std::pair<Picture, double>> keptPictures;
         std::vector<std::pair<std::string, TextStyle>> texts;

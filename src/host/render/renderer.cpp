@@ -87,8 +87,8 @@ void Renderer::preload(const Assets::Preloads& preloads)
         _textures.restartAtlas();
     for (const auto& [picture, largestScale] : preloads.keptPictures)
         _textures.keep(picture, _sceneToPixels.magnification() * largestScale);
-    for (const Picture& picture : preloads.pictures)
-        _textures.preload(picture, _sceneToPixels.magnification());
+    for (const auto& [picture, scale] : preloads.pictures)
+        _textures.preload(picture, _sceneToPixels.magnification() * scale);
     for (const auto& [text, style] : preloads.texts) {
         const TextLayout layout = layOutText(text, style);
         // A glyph that the font lacks comes from the text font.

@@ -57,9 +57,14 @@ host::Sprite& addBackground(host::Node& layer, std::string_view path)
 
 void preloadPictures(host::Node& root, double largestScale)
 {
-    doFuncVisit(root, [largestScale](host::Node& node) {
-        if (const auto* sprite = dynamic_cast<host::Sprite*>(&node); sprite && sprite->getPicture())
-            host::Picture::preload(sprite->getTexturePath(), largestScale);
+    const double rootToWorld = root.getNodeToWorldTransform().bounds({0, 0, 1, 1}).width;
+    doFuncVisit(root, [&](host::Node& node) {
+        const auto* sprite = dynamic_cast<host::Sprite*>(&node);
+        if (!sprite || !sprite->getPicture())
+            return;
+        // At the scale that the sprite has under the root, so that the size it is drawn at is the one made ready.
+        const double drawn = node.getNodeToWorldTransform().bounds({0, 0, 1, 1}).width / rootToWorld;
+        host::Picture::preload(sprite->getTexturePath(), largestScale * drawn);
     });
 }
 
