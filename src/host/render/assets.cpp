@@ -101,8 +101,9 @@ void Assets::requestPreload(std::string_view text, const TextStyle& style)
         return request.first == text && other.font == style.font && other.fontSize == style.fontSize &&
                other.outlineWidth == style.outlineWidth;
     };
-    if (_isKeeping && std::ranges::none_of(_preloads.texts, same))
-        _preloads.texts.emplace_back(text, style);
+    auto& texts = _isKeeping ? _preloads.texts : _preloads.passingTexts;
+    if (std::ranges::none_of(texts, same))
+        texts.emplace_back(text, style);
 }
 
 void Assets::releasePreloads()

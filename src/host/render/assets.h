@@ -46,6 +46,8 @@ public:
         /// With the largest scale that each is drawn at.
         std::vector<std::pair<Picture, double>> keptPictures;
         std::vector<std::pair<std::string, TextStyle>> texts;
+        /// Texts whose glyphs are made ready once, outside a match, and may go again like any others.
+        std::vector<std::pair<std::string, TextStyle>> passingTexts;
     };
     Preloads takePreloads();
 

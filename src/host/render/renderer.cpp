@@ -89,18 +89,28 @@ void Renderer::preload(const Assets::Preloads& preloads)
         _textures.keep(picture, _sceneToPixels.magnification() * largestScale);
     for (const auto& [picture, scale] : preloads.pictures)
         _textures.preload(picture, _sceneToPixels.magnification() * scale);
-    for (const auto& [text, style] : preloads.texts) {
+    const auto preloadGlyphs = [this](const std::string& text, const TextStyle& style, bool keeps) {
         const TextLayout layout = layOutText(text, style);
         // A glyph that the font lacks comes from the text font.
         const std::shared_ptr<Font>& fallback = Assets::current().font(TEXT_FONT);
         for (const double step : RASTER_STEPS) {
             const double pixelsPerUnit = _sceneToPixels.magnification() * step;
-            for (const PlacedGlyph& placed : layout.glyphs)
-                for (const double outline : {0.0, style.outlineWidth})
-                    _textures.preloadGlyph(placed.font == layout.font.get() ? layout.font : fallback, placed.index,
-                                           layout.fontSize * pixelsPerUnit, outline * pixelsPerUnit);
+            for (const PlacedGlyph& placed : layout.glyphs) {
+                const std::shared_ptr<Font>& font = placed.font == layout.font.get() ? layout.font : fallback;
+                for (const double outline : {0.0, style.outlineWidth}) {
+                    const double pixelSize = layout.fontSize * pixelsPerUnit;
+                    if (keeps)
+                        _textures.preloadGlyph(font, placed.index, pixelSize, outline * pixelsPerUnit);
+                    else if (font)
+                        _textures.glyph(*font, placed.index, pixelSize, outline * pixelsPerUnit);
+                }
+            }
         }
-    }
+    };
+    for (const auto& [text, style] : preloads.texts)
+        preloadGlyphs(text, style, true);
+    for (const auto& [text, style] : preloads.passingTexts)
+        preloadGlyphs(text, style, false);
 }
 
 Image Renderer::readPixels(const Viewport& viewport)

@@ -22,6 +22,7 @@ void PageBallTagBallPanel::initUI()
         section->updateView();
     // Tiles far down the list would otherwise be decoded in the frames that first scroll them into view.
     gUITool::preloadPictures(*this);
+    gUITool::preloadTexts(*this);
 }
 
 void PageBallTagBallPanel::updataPageBall()
