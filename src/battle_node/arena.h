@@ -51,6 +51,8 @@ public:
     void addBeam(const host::NodePtr& beam, double length, Point from, Point to);
     void addParticle(const host::NodePtr& node) { _effectLayer.addChild(node); }
     void addDamageFlyNum(const host::NodePtr& node);
+    /// The highest a damage number of this side may rise on the screen, in world coordinates.
+    virtual double getDamageCeiling() const;
     /// Plays a row of cfg_battle_sprite_frame once. The sprite is the caller's to turn, but not to keep.
     host::Sprite& addSpriteFrame(std::string_view name, host::Vec2 pos, host::Color color = host::Color::white());
 
@@ -85,6 +87,7 @@ public:
 
     void dealWithEffetForm(host::Node& node) const override;
     host::Vec2 getOpponentPos(Point pos) const override { return {pos.x, -pos.y}; }
+    double getDamageCeiling() const override;
 };
 
 } // namespace moru

@@ -33,8 +33,6 @@ constexpr double DAMAGE_LANES_WIDTH = 120;
 constexpr double DAMAGE_LANES_REACH = 45;
 /// Half a number of several digits.
 constexpr double DAMAGE_SIDE_MARGIN = 60;
-/// The opponent's bar across the top of the screen, with room for a number's height.
-constexpr double DAMAGE_CEILING_MARGIN = 190;
 constexpr double DAMAGE_SHORTEST_RISE = 50;
 
 } // namespace
@@ -145,9 +143,9 @@ void Monster::addDamageFlyNum(const std::shared_ptr<DamageFlyNum>& number)
     const double reach = DAMAGE_SIDE_MARGIN + DAMAGE_LANES_REACH * spread * scale;
     start.x += (std::clamp(x, reach, std::max(reach, screen.width - reach)) - x) / scale;
 
-    // Near the top of the screen the rise would run under the opponent's bar and off the edge: it is cut short there,
-    // and a number that would begin above that line comes from below the monster instead.
-    const double ceiling = screen.height - DAMAGE_CEILING_MARGIN;
+    // Near a bar of the screen the rise would run under it: it is cut short there, and a number that would begin
+    // above that line comes from below the monster instead.
+    const double ceiling = getContext().getDamageCeiling();
     const double rise = std::min(DamageFlyNum::RISE, (ceiling - onScreen(start).y) / scale);
     if (rise >= DAMAGE_SHORTEST_RISE) {
         number->setPath(start, rise);

@@ -4,6 +4,7 @@
 #include "battle_node/pending_hits.h"
 #include "battle_node/shadow_cloned.h"
 #include "data/cfg_moru.h"
+#include "host/director/director.h"
 #include "support/log_capture.h"
 #include "ui/tool/color_tool.h"
 
@@ -194,6 +195,32 @@ TEST(DamageNumbers, AMonsterGetsItsLastFourAndADeadOneNone)
                                      Pair("4", gColor::DAMAGE_WHITE), Pair("3", gColor::DAMAGE_WHITE)));
     field.client.run(1);
     EXPECT_THAT(shownUnder<DamageFlyNum>(field.scene->map), IsEmpty());
+}
+
+TEST(DamageNumbers, StayClearOfTheLivesAndTheScreenTop)
+{
+    Field field;
+    // The strip of lives and timer at the battle centre is 80 high.
+    const double stripBottom = gScreenTool().battlecp.y - 40;
+    const double screenTop = host::director().getVisibleSize().height;
+    const double roadLength = field.battle().getMap().getMaxDistance();
+    for (const int side : {Field::OWN, Field::FAR}) {
+        const double ceiling = side == Field::OWN ? stripBottom : screenTop;
+        for (double distance = 0; distance < roadLength; distance += roadLength / 24) {
+            const MonsterPtr monster = field.release(side, MONSTER_TYPE::ELITE, 1e6, distance);
+            for (const double damage : {1000, 2000, 3000, 4000})
+                hit(*monster, {.damage = damage});
+            // Each number is at the top of its rise.
+            field.client.run(0.85);
+            for (DamageFlyNum* number : shownUnder<DamageFlyNum>(field.scene->map)) {
+                const host::Label& label = *shownUnder<host::Label>(*number).at(0);
+                const double top = label.convertToWorldSpace({0, label.getContentSize().height}).y;
+                EXPECT_LT(top, ceiling) << "side " << side << " at " << distance;
+            }
+            monster->destroy();
+            field.client.run(1);
+        }
+    }
 }
 
 TEST(Bursts, AMonsterGetsFourAndOneWithoutATargetShowsOnlyAlongsideThem)
