@@ -3,11 +3,14 @@
 #include "host/node/label.h"
 #include "host/node/sprite.h"
 #include "host/render/assets.h"
+#include "host/render/texture.h"
 #include "host/render/viewport.h"
 #include "stage_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "tool/resources.h"
+
+#include <GLES2/gl2.h>
 
 namespace moru::host {
 namespace {
@@ -190,6 +193,30 @@ TEST_F(RenderTest, WhatIsKeptIsDrawnSmallerWithoutUploadsUntilItIsReleased)
     for (int frame = 0; frame < 120; ++frame)
         window.drawFrame();
     EXPECT_EQ(fillTheAtlas(), 1);
+}
+
+TEST_F(RenderTest, TheAtlasStartsAgainOnTheTexturesItHas)
+{
+    Atlas atlas;
+    const Image large(1500, 1500, RED);
+    const unsigned first = atlas.add(large).texture;
+    const unsigned second = atlas.add(large).texture;
+    ASSERT_NE(first, second);
+    atlas.clear();
+    EXPECT_EQ(atlas.pageCount(), 0);
+
+    // A texture made meanwhile would be given the name of a page that had been deleted.
+    const Texture other(8, 8);
+    EXPECT_EQ(atlas.add(large).texture, first);
+    EXPECT_EQ(atlas.add(large).texture, second);
+    EXPECT_EQ(atlas.pageCount(), 2);
+
+    // Shrinking frees the empty pages only.
+    atlas.clear();
+    atlas.add(large);
+    atlas.shrinkTo(0);
+    EXPECT_EQ(glIsTexture(first), GL_TRUE);
+    EXPECT_EQ(glIsTexture(second), GL_FALSE);
 }
 
 TEST_F(RenderTest, AFadeGoesThroughBlackFromTheOldSceneToTheNew)

@@ -61,6 +61,8 @@ void TextureCache::restartAtlas()
                 level.region = {};
     uploadKept();
     _pagesNeeded = _atlas.pageCount();
+    // As many pages as the atlas may fill before it starts again are kept for that, and no more.
+    _atlas.shrinkTo(_pagesNeeded + SPARE_PAGES + 1);
 }
 
 void TextureCache::uploadKept()
