@@ -58,6 +58,8 @@ void Window::pollEvents()
 FrameStats Window::drawFrame()
 {
     const bool showsStats = _impl->director.isDisplayingStats();
+    if (showsStats)
+        _impl->overlay.prepare();
     FrameStats stats = _impl->renderer.render(_impl->display.viewport(), [&](Canvas& canvas) {
         _impl->director.draw(canvas);
         if (showsStats)
