@@ -1,5 +1,6 @@
 #include "host/director/display.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #if defined(__GLIBC__)
@@ -136,6 +137,11 @@ Viewport Display::viewport() const
 void Display::present()
 {
     SDL_GL_SwapWindow(_window.get());
+}
+
+void Display::finishDrawing()
+{
+    glFinish();
 }
 
 double Display::frameSeconds() const
