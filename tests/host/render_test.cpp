@@ -3,11 +3,17 @@
 #include "host/node/label.h"
 #include "host/node/sprite.h"
 #include "host/render/assets.h"
+#include "host/render/texture.h"
 #include "host/render/viewport.h"
 #include "stage_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "tool/resources.h"
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <thread>
 
 namespace moru::host {
 namespace {
@@ -49,6 +55,20 @@ protected:
     }
 
     Color pixelAt(int x, int y) { return window.capture().at(x / 2, 959 - y / 2); }
+
+    /// Grows a huge label frame by frame, so that the atlas fills and starts again, and hides it. Returns the files
+    /// that the frames had to read.
+    int fillTheAtlas(Label& growing)
+    {
+        int fileReads = 0;
+        growing.setVisible(true);
+        for (int size = 1500; size < 1540; ++size) {
+            growing.setFontSize(size);
+            fileReads += window.drawFrame().fileReads;
+        }
+        growing.setVisible(false);
+        return fileReads + window.drawFrame().fileReads;
+    }
 
     test::TempDir folder;
     Window window{director, {.size = {540, 960}, .offscreen = true}};
@@ -153,17 +173,6 @@ TEST_F(RenderTest, WhatIsKeptIsDrawnSmallerWithoutUploadsUntilItIsReleased)
 {
     Label& growing = scene->add<Label>("一国", 1500);
     growing.setPosition(1500, 900);
-    // Returns the files it had to read.
-    const auto fillTheAtlas = [&] {
-        int fileReads = 0;
-        growing.setVisible(true);
-        for (int size = 1500; size < 1540; ++size) {
-            growing.setFontSize(size);
-            fileReads += window.drawFrame().fileReads;
-        }
-        growing.setVisible(false);
-        return fileReads + window.drawFrame().fileReads;
-    };
     Assets::current().startKeeping();
     Picture::preload("red.png");
     Label& number = scene->add<Label>("7", 40, NUMBER_FONT);
@@ -176,7 +185,7 @@ TEST_F(RenderTest, WhatIsKeptIsDrawnSmallerWithoutUploadsUntilItIsReleased)
     number.setVisible(true);
     for (const double scale : {1.0, 0.5, 0.25, 0.1, 0.8}) {
         SCOPED_TRACE(scale);
-        EXPECT_EQ(fillTheAtlas(), 0);
+        EXPECT_EQ(fillTheAtlas(growing), 0);
         sprite.setScale(scale);
         number.setString(std::to_string(static_cast<int>(scale * 100)));
         number.setScale(scale * 2);
@@ -189,7 +198,63 @@ TEST_F(RenderTest, WhatIsKeptIsDrawnSmallerWithoutUploadsUntilItIsReleased)
     Assets::current().releasePreloads();
     for (int frame = 0; frame < 120; ++frame)
         window.drawFrame();
-    EXPECT_EQ(fillTheAtlas(), 1);
+    EXPECT_EQ(fillTheAtlas(growing), 1);
+}
+
+TEST_F(RenderTest, TheAtlasStartsAgainOnTheTexturesItHas)
+{
+    Atlas atlas;
+    const Image large(1500, 1500, RED);
+    const unsigned first = atlas.add(large).texture;
+    const unsigned second = atlas.add(large).texture;
+    ASSERT_NE(first, second);
+    atlas.clear();
+    EXPECT_EQ(atlas.pageCount(), 0);
+
+    // A texture made meanwhile would be given the name of a page that had been deleted.
+    const Texture other(8, 8);
+    EXPECT_EQ(atlas.add(large).texture, first);
+    EXPECT_EQ(atlas.add(large).texture, second);
+    EXPECT_EQ(atlas.pageCount(), 2);
+
+    // Shrinking frees the empty pages only.
+    atlas.clear();
+    atlas.add(large);
+    atlas.shrinkTo(0);
+    EXPECT_EQ(glIsTexture(first), GL_TRUE);
+    EXPECT_EQ(glIsTexture(second), GL_FALSE);
+}
+
+TEST_F(RenderTest, LastingGlyphsOutliveTheKeepingAndTheAtlasStartingAgain)
+{
+    Label& growing = scene->add<Label>("一国", 1500);
+    growing.setPosition(1500, 900);
+    Label& number = scene->add<Label>("", 40, NUMBER_FONT);
+    number.enableOutline(RED, 2);
+    Assets::current().requestLastingPreload("0123456789", number.getStyle());
+    // Ending a keeping that has not been taken yet drops all but the lasting requests.
+    Assets::current().startKeeping();
+    Assets::current().releasePreloads();
+    window.drawFrame();
+
+    Assets::current().startKeeping();
+    window.drawFrame();
+    Assets::current().releasePreloads();
+    fillTheAtlas(growing);
+    number.setString("9876543210");
+    EXPECT_EQ(window.drawFrame().uploads, 0);
+}
+
+TEST_F(RenderTest, TheFrameStatisticsHaveTheirGlyphsBeforeTheyShowAFigure)
+{
+    director.setDisplayStats(true);
+    const int withoutFigures = window.drawFrame().quads;
+    // The line is written anew twice a second, after the frame that it describes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    const int uploads = window.drawFrame().uploads;
+    const FrameStats withFigures = window.drawFrame();
+    EXPECT_GT(withFigures.quads, withoutFigures);
+    EXPECT_EQ(uploads + withFigures.uploads, 0);
 }
 
 TEST_F(RenderTest, AFadeGoesThroughBlackFromTheOldSceneToTheNew)

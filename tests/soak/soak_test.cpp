@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 namespace moru::test {
 namespace {
@@ -57,14 +58,19 @@ TEST(Soak, RandomPlayerKeepsTheGameAlive)
         std::cout << "  " << times << "  " << screen << '\n';
 }
 
-/// The resident set of this process, in kilobytes.
-long residentKilobytes()
+/// A size from the status of this process, in kilobytes: "VmRSS" is the resident set, "VmHWM" its peak.
+long statusKilobytes(std::string_view field)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::stol(line.substr(field.size() + 1));
     return 0;
+}
+
+long residentKilobytes()
+{
+    return statusKilobytes("VmRSS");
 }
 
 /// From the battle page into a duel with the practice partner, buying at every chance until it ends, and back.
@@ -121,8 +127,8 @@ TEST(Soak, MatchesInARowKeepMemory)
     for (std::uint64_t match = 1; match <= matches; ++match) {
         playDuel(client);
         const long resident = residentKilobytes();
-        std::cout << "after match " << match << ": " << resident / 1024.0 << " MB resident, " << host::Node::liveCount()
-                  << " nodes" << std::endl;
+        std::cout << "after match " << match << ": " << resident / 1024.0 << " MB resident (peak "
+                  << statusKilobytes("VmHWM") / 1024.0 << " MB), " << host::Node::liveCount() << " nodes" << std::endl;
         if (match == 3)
             afterThird = resident;
     }

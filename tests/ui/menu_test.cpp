@@ -1,3 +1,4 @@
+#include "host/director/window.h"
 #include "host/widget/list_view.h"
 #include "host/widget/slider.h"
 #include "module/pto_data/notice_data.h"
@@ -65,6 +66,28 @@ TEST_F(Menu, ARankingShowsEachAnswerAndKeepsAWildNameInItsBox)
     EXPECT_EQ(dynamic_cast<host::Sprite&>(client.get("spIcon")).getTexturePath(), "sprite/icon_lv/20.png");
     const auto& name = dynamic_cast<host::Label&>(client.get("textName"));
     EXPECT_LE(name.getTextSize().width, name.getContentSize().width);
+}
+
+TEST_F(Menu, ARankingHasItsRowsReadyBeforeItScrolls)
+{
+    // As the loading screen does.
+    MainScene::preloadPictures();
+    choose("对战排位");
+    pto::rpc_client_rank_list ranking;
+    for (int rank = 1; rank <= 60; ++rank)
+        ranking.rows.push_back({player(rank, "玩家" + std::to_string(rank * 7), rank % 30 + 1), rank * 13});
+    peer.push(ranking);
+    host::Window& window = client.window();
+    window.drawFrame();
+
+    auto& list = dynamic_cast<host::ListView&>(client.get("view_battle_pvp_rank/lvPnl"));
+    int uploads = 0;
+    for (int step = 1; step <= 30; ++step) {
+        list.scrollToOffset(list.getMaxScrollOffset() * step / 30);
+        client.step();
+        uploads += window.drawFrame().uploads;
+    }
+    EXPECT_EQ(uploads, 0);
 }
 
 TEST_F(Menu, ARecordShowsTheOtherPlayerAndTheOutcome)

@@ -1,3 +1,4 @@
+#include "host/director/window.h"
 #include "host/node/label.h"
 #include "host/node/sprite.h"
 #include "host/widget/list_view.h"
@@ -87,6 +88,21 @@ TEST_F(Shop, ListsItsSectionsInOrderAndFollowsTheStoreWhenOneComesOrGoes)
     page_shop_data().insertShopId(ShopSectionId::SEC_DAILY_SPECIAL_PRICE_SHOP);
     EXPECT_EQ(names().at(1), "pnl_daily_special_shop");
     EXPECT_EQ(names().size(), 7U);
+}
+
+TEST_F(Shop, ItsCountdownsTickWithTheirDigitsReady)
+{
+    // Minutes and seconds all along.
+    peer.push(pto::rpc_client_market_daily_special_info{{{.k = FREE_DIAMONDS, .time = 590}}});
+    peer.push(pto::rpc_client_market_limit_discount_info{{{.k = GOLD_AND_BOX, .time = 590}}});
+    host::Window& window = client.window();
+    window.drawFrame();
+    int uploads = 0;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        client.step();
+        uploads += window.drawFrame().uploads;
+    }
+    EXPECT_EQ(uploads, 0);
 }
 
 TEST_F(Shop, TheTopBarJumpsToTheGoldAndDiamondPacks)

@@ -1,6 +1,11 @@
 #include "host/director/display.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <string_view>
@@ -26,6 +31,8 @@ namespace {
 
 constexpr int SMALLEST_SIDE = 180;
 constexpr int USUAL_REFRESH_RATE = 60;
+/// The pixels of a picture of 512 × 512.
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 
 [[noreturn]] void fail(std::string_view reason)
 {
@@ -80,6 +87,14 @@ void startVideo(bool offscreen)
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
         return;
+#if defined(__GLIBC__)
+    // Decoded pictures, their reduced copies and the driver's textures are blocks of megabytes that come and go with
+    // the screens. Once the first of them is freed, the C library would by default raise its limit for mapping a block
+    // of its own above their size and from then on carve them out of the heap, whose holes it rarely gives back: the
+    // resident memory then wanders by tens of megabytes from match to match. With a fixed limit each such block is
+    // mapped by itself and given back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
     chooseVideoDriver(offscreen);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -122,6 +137,11 @@ Viewport Display::viewport() const
 void Display::present()
 {
     SDL_GL_SwapWindow(_window.get());
+}
+
+void Display::finishDrawing()
+{
+    glFinish();
 }
 
 double Display::frameSeconds() const

@@ -15,6 +15,8 @@ public:
 
     Viewport viewport() const;
     void present();
+    /// Returns once the driver has drawn all that it was given.
+    static void finishDrawing();
     /// The shortest time that a frame should take.
     double frameSeconds() const;
 

@@ -1,8 +1,26 @@
 #include "host/director/stats_overlay.h"
 
+#include "host/render/assets.h"
+
 #include <fmt/core.h>
 
+#include <string_view>
+
 namespace moru::host {
+namespace {
+
+/// Every character that the line can show. The line changes twice a second, and a glyph rasterised only when it first
+/// shows up would cost the frame that shows it several milliseconds.
+constexpr std::string_view CHARACTERS = "0123456789. fpsmcalqud";
+
+} // namespace
+
+void StatsOverlay::prepare()
+{
+    if (!_hasAskedForGlyphs)
+        Assets::current().requestLastingPreload(CHARACTERS, _style);
+    _hasAskedForGlyphs = true;
+}
 
 void StatsOverlay::record(const FrameStats& frame)
 {

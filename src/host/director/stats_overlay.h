@@ -11,6 +11,8 @@ namespace moru::host {
 
 class StatsOverlay {
 public:
+    /// Before each frame that shows it. Asks once for its glyphs, so that a new figure never has to wait for them.
+    void prepare();
     void record(const FrameStats& frame);
     void draw(Canvas& canvas) const;
 
@@ -20,6 +22,7 @@ private:
     TextStyle _style{.font = std::string(NUMBER_FONT), .fontSize = 20, .outlineWidth = 2};
     TextLayout _layout;
     Clock::time_point _periodStart = Clock::now();
+    bool _hasAskedForGlyphs = false;
     int _frames = 0;
     double _buildSeconds = 0;
 };

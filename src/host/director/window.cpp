@@ -31,6 +31,7 @@ struct Window::Impl {
     Renderer renderer;
     Input input;
     StatsOverlay overlay;
+    bool waitsForEachFrame = false;
 };
 
 Window::Window(Director& director, const WindowOptions& options) : _impl(std::make_unique<Impl>(director, options)) {}
@@ -58,6 +59,8 @@ void Window::pollEvents()
 FrameStats Window::drawFrame()
 {
     const bool showsStats = _impl->director.isDisplayingStats();
+    if (showsStats)
+        _impl->overlay.prepare();
     FrameStats stats = _impl->renderer.render(_impl->display.viewport(), [&](Canvas& canvas) {
         _impl->director.draw(canvas);
         if (showsStats)
@@ -66,10 +69,17 @@ FrameStats Window::drawFrame()
 
     const auto presenting = Clock::now();
     _impl->display.present();
+    if (_impl->waitsForEachFrame)
+        _impl->display.finishDrawing();
     stats.driverSeconds += Seconds(Clock::now() - presenting).count();
     if (showsStats)
         _impl->overlay.record(stats);
     return stats;
+}
+
+void Window::waitForEachFrame()
+{
+    _impl->waitsForEachFrame = true;
 }
 
 Image Window::capture()

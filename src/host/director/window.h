@@ -48,6 +48,10 @@ public:
     /// The parts of the loop, for an owner with a clock of its own.
     void pollEvents();
     FrameStats drawFrame();
+    /// From now on each frame is drawn to the end before `drawFrame` returns, as when presenting waits for a screen.
+    /// Offscreen, presenting returns at once, and a software renderer then lines up the frames of an owner that draws
+    /// as fast as it can, keeping the memory of the longest line it ever had.
+    void waitForEachFrame();
 
     /// The scene as it is now, without letterbox or statistics.
     Image capture();

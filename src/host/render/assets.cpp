@@ -96,19 +96,29 @@ void Assets::startKeeping()
 
 void Assets::requestPreload(std::string_view text, const TextStyle& style)
 {
+    addText(_isKeeping ? _preloads.texts : _preloads.passingTexts, text, style);
+}
+
+void Assets::requestLastingPreload(std::string_view text, const TextStyle& style)
+{
+    addText(_preloads.lastingTexts, text, style);
+}
+
+void Assets::addText(std::vector<std::pair<std::string, TextStyle>>& texts, std::string_view text,
+                     const TextStyle& style)
+{
     const auto same = [&](const auto& request) {
         const TextStyle& other = request.second;
         return request.first == text && other.font == style.font && other.fontSize == style.fontSize &&
                other.outlineWidth == style.outlineWidth;
     };
-    auto& texts = _isKeeping ? _preloads.texts : _preloads.passingTexts;
     if (std::ranges::none_of(texts, same))
         texts.emplace_back(text, style);
 }
 
 void Assets::releasePreloads()
 {
-    _preloads = {.releasesFirst = true};
+    _preloads = {.releasesFirst = true, .lastingTexts = std::move(_preloads.lastingTexts)};
     _isKeeping = false;
 }
 

@@ -35,7 +35,10 @@ public:
     void startKeeping();
     /// The glyphs of the text in that style, at every resolution that a scaled label is drawn at. Only while keeping.
     void requestPreload(std::string_view text, const TextStyle& style);
-    /// Ends the keeping, and drops the requests not yet taken.
+    /// The glyphs of the text in that style, ready from the next frame on and kept for good, even after the atlas
+    /// starts again. For a line that changes all the time, such as the frame statistics.
+    void requestLastingPreload(std::string_view text, const TextStyle& style);
+    /// Ends the keeping, and drops the requests not yet taken but the lasting ones.
     void releasePreloads();
 
     struct Preloads {
@@ -48,10 +51,15 @@ public:
         std::vector<std::pair<std::string, TextStyle>> texts;
         /// Texts whose glyphs are made ready once, outside a match, and may go again like any others.
         std::vector<std::pair<std::string, TextStyle>> passingTexts;
+        /// Texts whose glyphs stay for good.
+        std::vector<std::pair<std::string, TextStyle>> lastingTexts;
     };
     Preloads takePreloads();
 
 private:
+    static void addText(std::vector<std::pair<std::string, TextStyle>>& texts, std::string_view text,
+                        const TextStyle& style);
+
     std::map<std::string, Picture, std::less<>> _pictures;
     std::map<std::string, std::shared_ptr<Font>, std::less<>> _fonts;
     Preloads _preloads;

@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace moru::host {
 namespace {
@@ -89,7 +90,8 @@ void Renderer::preload(const Assets::Preloads& preloads)
         _textures.keep(picture, _sceneToPixels.magnification() * largestScale);
     for (const auto& [picture, scale] : preloads.pictures)
         _textures.preload(picture, _sceneToPixels.magnification() * scale);
-    const auto preloadGlyphs = [this](const std::string& text, const TextStyle& style, bool keeps) {
+    const auto preloadGlyphs = [this](const std::string& text, const TextStyle& style,
+                                      std::optional<TextureCache::Stay> stay) {
         const TextLayout layout = layOutText(text, style);
         // A glyph that the font lacks comes from the text font.
         const std::shared_ptr<Font>& fallback = Assets::current().font(TEXT_FONT);
@@ -99,8 +101,8 @@ void Renderer::preload(const Assets::Preloads& preloads)
                 const std::shared_ptr<Font>& font = placed.font == layout.font.get() ? layout.font : fallback;
                 for (const double outline : {0.0, style.outlineWidth}) {
                     const double pixelSize = layout.fontSize * pixelsPerUnit;
-                    if (keeps)
-                        _textures.preloadGlyph(font, placed.index, pixelSize, outline * pixelsPerUnit);
+                    if (stay)
+                        _textures.preloadGlyph(font, placed.index, pixelSize, outline * pixelsPerUnit, *stay);
                     else if (font)
                         _textures.glyph(*font, placed.index, pixelSize, outline * pixelsPerUnit);
                 }
@@ -108,9 +110,11 @@ void Renderer::preload(const Assets::Preloads& preloads)
         }
     };
     for (const auto& [text, style] : preloads.texts)
-        preloadGlyphs(text, style, true);
+        preloadGlyphs(text, style, TextureCache::Stay::UntilReleased);
+    for (const auto& [text, style] : preloads.lastingTexts)
+        preloadGlyphs(text, style, TextureCache::Stay::ForGood);
     for (const auto& [text, style] : preloads.passingTexts)
-        preloadGlyphs(text, style, false);
+        preloadGlyphs(text, style, std::nullopt);
 }
 
 Image Renderer::readPixels(const Viewport& viewport)

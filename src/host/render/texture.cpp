@@ -5,6 +5,7 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include <algorithm>
 #include <array>
 
 namespace moru::host {
@@ -45,7 +46,9 @@ struct Atlas::Page {
     std::array<stbrp_node, PAGE_SIDE> skyline{};
     stbrp_context packer{};
 
-    Page() { stbrp_init_target(&packer, PAGE_SIDE, PAGE_SIDE, skyline.data(), PAGE_SIDE); }
+    Page() { empty(); }
+
+    void empty() { stbrp_init_target(&packer, PAGE_SIDE, PAGE_SIDE, skyline.data(), PAGE_SIDE); }
 
     Region add(const Image& image)
     {
@@ -62,14 +65,25 @@ Region Atlas::add(const Image& image)
     if (image.isEmpty() || image.width() > PAGE_SIDE || image.height() > PAGE_SIDE)
         return {};
     // Only the newest page is filled: what is loaded together is drawn together, and should share a texture.
-    if (const Region region = _pages.empty() ? Region() : _pages.back()->add(image))
+    if (const Region region = _filled == 0 ? Region() : _pages[_filled - 1]->add(image))
         return region;
-    return _pages.emplace_back(std::make_unique<Page>())->add(image);
+    if (_filled == static_cast<int>(_pages.size()))
+        _pages.push_back(std::make_unique<Page>());
+    else
+        _pages[_filled]->empty();
+    return _pages[_filled++]->add(image);
 }
 
 void Atlas::clear()
 {
-    _pages.clear();
+    _filled = 0;
+}
+
+void Atlas::shrinkTo(int pages)
+{
+    const auto kept = static_cast<std::size_t>(std::max(pages, _filled));
+    if (_pages.size() > kept)
+        _pages.resize(kept);
 }
 
 } // namespace moru::host

@@ -43,16 +43,21 @@ public:
     Atlas();
     ~Atlas();
 
-    /// Opens a new page when the others are full. An image larger than a page gives no region.
+    /// Moves on to the next page when this one is full. An image larger than a page gives no region.
     Region add(const Image& image);
-    int pageCount() const { return static_cast<int>(_pages.size()); }
-    /// Every region handed out becomes invalid.
+    /// The pages filled since the last `clear`.
+    int pageCount() const { return _filled; }
+    /// Every region handed out becomes invalid. The pages stay, to be filled again from the first: a page is a large
+    /// block of memory in the driver, and freeing and making it again at every start leaves holes in the heap.
     void clear();
+    /// Frees the empty pages beyond the first `pages`.
+    void shrinkTo(int pages);
 
 private:
     struct Page;
 
     std::vector<std::unique_ptr<Page>> _pages;
+    int _filled = 0;
 };
 
 } // namespace moru::host

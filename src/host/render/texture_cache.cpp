@@ -61,6 +61,8 @@ void TextureCache::restartAtlas()
                 level.region = {};
     uploadKept();
     _pagesNeeded = _atlas.pageCount();
+    // As many pages as the atlas may fill before it starts again are kept for that, and no more.
+    _atlas.shrinkTo(_pagesNeeded + SPARE_PAGES + 1);
 }
 
 void TextureCache::uploadKept()
@@ -131,13 +133,18 @@ void TextureCache::keep(const Picture& picture, double largestScale)
     _pagesNeeded = std::max(_pagesNeeded, _atlas.pageCount());
 }
 
-void TextureCache::preloadGlyph(const std::shared_ptr<Font>& font, unsigned index, double pixelSize, double outline)
+void TextureCache::preloadGlyph(const std::shared_ptr<Font>& font, unsigned index, double pixelSize, double outline,
+                                Stay stay)
 {
     if (!font)
         return;
     glyph(*font, index, pixelSize, outline);
-    if (_keptGlyphKeys.insert(glyphKey(*font, index, pixelSize, outline)).second)
-        _keptGlyphs.push_back({font, index, pixelSize, outline});
+    const auto [known, isNew] =
+        _keptGlyphKeys.try_emplace(glyphKey(*font, index, pixelSize, outline), _keptGlyphs.size());
+    if (isNew)
+        _keptGlyphs.push_back({font, index, pixelSize, outline, stay});
+    else if (stay == Stay::ForGood)
+        _keptGlyphs[known->second].stay = stay;
     _pagesNeeded = std::max(_pagesNeeded, _atlas.pageCount());
 }
 
@@ -146,8 +153,12 @@ void TextureCache::release()
     for (const Picture& picture : _keptPictures)
         _pictures[picture.index()].keptFrom = LEVELS;
     _keptPictures.clear();
-    _keptGlyphs.clear();
+    std::erase_if(_keptGlyphs, [](const KeptGlyph& kept) { return kept.stay == Stay::UntilReleased; });
     _keptGlyphKeys.clear();
+    for (std::size_t place = 0; place < _keptGlyphs.size(); ++place) {
+        const KeptGlyph& kept = _keptGlyphs[place];
+        _keptGlyphKeys.emplace(glyphKey(*kept.font, kept.index, kept.pixelSize, kept.outline), place);
+    }
 }
 
 void TextureCache::upload(const Picture& picture, Entry& entry, int level)

@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace moru::host {
 
@@ -34,9 +33,11 @@ public:
     /// drawing it no larger than that then costs no upload, not even after the atlas has started again.
     void keep(const Picture& picture, double largestScale);
     const Glyph& glyph(Font& font, unsigned index, double pixelSize, double outline);
-    /// Rasterises the glyph now and keeps it until `release`.
-    void preloadGlyph(const std::shared_ptr<Font>& font, unsigned index, double pixelSize, double outline);
-    /// Lets what was kept go the way of everything else.
+    enum class Stay { UntilReleased, ForGood };
+    /// Rasterises the glyph now and keeps it, across restarts of the atlas, until `release` or for good.
+    void preloadGlyph(const std::shared_ptr<Font>& font, unsigned index, double pixelSize, double outline,
+                      Stay stay = Stay::UntilReleased);
+    /// Lets what was kept until now go the way of everything else.
     void release();
     /// Forgets everything in the atlas but what is kept, so that what is kept next is packed closely.
     void restartAtlas();
@@ -74,6 +75,7 @@ private:
         unsigned index;
         double pixelSize;
         double outline;
+        Stay stay;
     };
 
     static int levelFor(double scale);
@@ -88,7 +90,8 @@ private:
     /// By the pictures' indexes, for uploading them again after the atlas has started again.
     std::vector<Picture> _keptPictures;
     std::vector<KeptGlyph> _keptGlyphs;
-    std::unordered_set<std::uint64_t> _keptGlyphKeys;
+    /// Their places in `_keptGlyphs`.
+    std::unordered_map<std::uint64_t, std::size_t> _keptGlyphKeys;
     Region _white;
     long _frame = 0;
     int _pagesNeeded = 0;

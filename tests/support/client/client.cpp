@@ -104,6 +104,12 @@ void Client::step(double dt)
         window().drawFrame();
 }
 
+void Client::drawEveryFrame()
+{
+    _drawsEveryFrame = true;
+    window().waitForEachFrame();
+}
+
 void Client::run(double seconds)
 {
     for (auto frames = std::lround(seconds / frameSeconds); frames > 0; --frames)

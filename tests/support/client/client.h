@@ -44,8 +44,9 @@ public:
     // Time
 
     void step(double dt = frameSeconds);
-    /// From now on each step draws into the window as well, as the game does on a desktop.
-    void drawEveryFrame() { _drawsEveryFrame = true; }
+    /// From now on each step draws into the window as well, as the game does on a desktop, where presenting waits
+    /// for the screen: each frame is drawn to the end before the next step.
+    void drawEveryFrame();
     /// Steps through that much game time without waiting.
     void run(double seconds);
     /// Steps until the condition holds, giving sockets and other processes real time as well. False after the timeout.

@@ -8,6 +8,7 @@
 #include "ui/main_scene/page_shop/page_shop_sec_limit_discount_shop.h"
 #include "ui/main_scene/page_shop/page_shop_sec_royal_box_shop.h"
 #include "ui/main_scene/page_shop/page_shop_sec_senior_box_shop.h"
+#include "ui/tool/ui_tool.h"
 
 namespace moru {
 
@@ -52,6 +53,8 @@ void PageShopPanel::addItemShopType(int position, ShopSectionId id)
     const std::shared_ptr<ShopSection> section = shopType(id);
     insertItem(section, position - 1);
     _shopPnlList[id] = section.get();
+    // Its countdowns go on to show digits that they have not shown yet.
+    gUITool::preloadTexts(*section);
 }
 
 void PageShopPanel::removeItemShopType(int position, ShopSectionId id)

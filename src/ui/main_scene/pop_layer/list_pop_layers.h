@@ -3,6 +3,7 @@
 
 #include "host/widget/list_view.h"
 #include "ui/base/base_pop_layer.h"
+#include "ui/tool/ui_tool.h"
 
 namespace moru {
 
@@ -17,6 +18,9 @@ protected:
         _lvPnl.removeAllItems();
         for (const Record& record : records)
             _lvPnl.pushBackItem(host::make<Row>()).setData(record);
+        // Rows far down would otherwise rasterise their names and figures in the frames that scroll them into view.
+        // Their icons are among the pictures that the loading screen makes ready.
+        gUITool::preloadTexts(_lvPnl);
     }
 
     host::ListView& _lvPnl = widget<host::ListView>("lvPnl");
