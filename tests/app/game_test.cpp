@@ -37,6 +37,24 @@ TEST(Game, WithoutADisplaySaysSoInOneLineBeforeAnythingElse)
                 testing::MatchesRegex("moru: Cannot open a window: there is no display [^\n]*\n"));
 }
 
+TEST(Game, AFailedStartIsReportedWithTheStackOfTheCallThatFailed)
+{
+    const test::TempDir folder;
+    const std::string command = "cd '" + folder.path().string() +
+                                "' && touch file && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                                test::programPath("moru").string() + "' --data-dir file/data >out 2>err";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string rule = "\\[VEK_DEBUG\\]:\t-{40}\n";
+    // The game's constructor is in the trace only if it was taken where the error was raised, not where it was caught.
+    EXPECT_THAT(resources::readFile(folder.path() / "err").value_or(""),
+                testing::MatchesRegex(rule +
+                                      "\\[VEK_ERROR\\]:\tunhandled error:\tfile/data: Not a directory\n\n"
+                                      "\\[VEK_DEBUG\\]:\tstack traceback:\n(\t[^\n]+\n)*"
+                                      "\tmoru::Game::Game\\(moru::GameOptions\\)[^\n]*\n(\t[^\n]+\n)*" +
+                                      rule));
+}
+
 TEST(Game, ReportsEachStayInTheBackgroundOnce)
 {
     test::OfflineClient offline;
