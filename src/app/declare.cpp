@@ -26,6 +26,8 @@ void declare()
     gUITool::registerPrefab<PlayerSimpleInfo>();
     gUITool::registerPrefab<PrefabArenaInfo>();
     gUITool::registerPrefab<PrefabArenaSelectBall>();
+    // The tab buttons are not listed: each needs its row of cfg_main_ui and the layer that its tap selects a page on,
+    // which a placeholder cannot give. The tab bar builds them itself.
 
     BaseScene::setConsoleOpener(&DebugPopLayer::open);
 }

@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "app/declare.h"
+#include "app/error_report.h"
 #include "boot/boot_scene.h"
 #include "module/network/connect.h"
 #include "scene/battle_exit.h"
@@ -20,13 +21,10 @@ namespace {
 constexpr int reminderId = 1;
 constexpr int reminderDelaySeconds = 48 * 60 * 60;
 
-/// A failure ends the callback that it happened in, and the game goes on.
-void reportError(const std::exception& error)
+/// A failure ends the callback that it happened in, and the game goes on. The callback's stack is gone by now.
+void reportCallbackError(const std::exception& error)
 {
-    const std::string rule(40, '-');
-    gLogger::debug(rule);
-    gLogger::error("unhandled error:", error.what());
-    gLogger::debug(rule);
+    reportError(error.what());
 }
 
 Game::ExtraCfg readClientInfo(std::string_view body)
@@ -46,7 +44,7 @@ Game::Game(GameOptions options)
       _survivesErrors(options.survivesErrors)
 {
     if (_survivesErrors)
-        _director.setErrorHandler(reportError);
+        _director.setErrorHandler(reportCallbackError);
     _director.setDisplayStats(settings().SHOW_FPS);
     _director.setHooks({.enterBackground = [this] { enterBackground(); },
                         .enterForeground = [this] { enterForeground(); },
@@ -117,7 +115,7 @@ void Game::step(double dt)
     } catch (const std::exception& error) {
         if (!_survivesErrors)
             throw;
-        reportError(error);
+        reportCallbackError(error);
     }
     _director.step(dt);
     if (_isConnectionLost)

@@ -45,6 +45,7 @@ public:
     void startup();
     void step(double dt);
 
+    /// The scene on screen is the director's, reached through `BaseScene::curRunningScene`; the game keeps no copy.
     void enterLoginScene();
     /// Makes every store forget the player; with `toLogin` it also hangs up and shows the login scene.
     void reEnterGame(bool toLogin);

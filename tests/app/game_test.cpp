@@ -9,10 +9,12 @@
 #include "tool/resources.h"
 #include "ui/base/common_message_pop_layer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace moru {
 namespace {
@@ -24,17 +26,37 @@ TEST(Config, APortraitFrameKeepsTheDesignWidthAndAWideOneItsHeight)
     EXPECT_EQ(config::visibleSizeFor({200, 100}), host::Size(3840, 1920));
 }
 
+/// Runs the client in the folder under the changes to its environment, with its output in "out" and "err" there.
+int runClient(const test::TempDir& folder, std::string_view environment, std::string_view arguments)
+{
+    const std::string command = fmt::format("cd '{}' && env {} '{}' {} >out 2>err", folder.path().string(), environment,
+                                            test::programPath("moru").string(), arguments);
+    return WEXITSTATUS(std::system(command.c_str()));
+}
+
 TEST(Game, WithoutADisplaySaysSoInOneLineBeforeAnythingElse)
 {
     const test::TempDir folder;
-    const std::string command = "cd '" + folder.path().string() +
-                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER '" +
-                                test::programPath("moru").string() + "' --data-dir data >out 2>err";
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(
+        runClient(folder, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER", "--data-dir data"), 1);
     EXPECT_EQ(resources::readFile(folder.path() / "out"), "");
     EXPECT_THAT(resources::readFile(folder.path() / "err").value_or(""),
                 testing::MatchesRegex("moru: Cannot open a window: there is no display [^\n]*\n"));
+}
+
+TEST(Game, AFailedStartIsReportedWithTheStackOfTheCallThatFailed)
+{
+    const test::TempDir folder;
+    std::ofstream(folder.path() / "file").put('\n');
+    EXPECT_EQ(runClient(folder, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--data-dir file/data"), 1);
+    const std::string rule = "\\[VEK_DEBUG\\]:\t-{40}\n";
+    // The game's constructor is in the trace only if it was taken where the error was raised, not where it was caught.
+    EXPECT_THAT(resources::readFile(folder.path() / "err").value_or(""),
+                testing::MatchesRegex(rule +
+                                      "\\[VEK_ERROR\\]:\tunhandled error:\tfile/data: Not a directory\n\n"
+                                      "\\[VEK_DEBUG\\]:\tstack traceback:\n(\t[^\n]+\n)*"
+                                      "\tmoru::Game::Game\\(moru::GameOptions\\)[^\n]*\n(\t[^\n]+\n)*" +
+                                      rule));
 }
 
 TEST(Game, ReportsEachStayInTheBackgroundOnce)

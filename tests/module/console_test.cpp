@@ -13,6 +13,7 @@ TEST_F(Console, EachLineSendsWhatItShould)
         {"$add gold 100", ClearText, {R"(rpc_server_execute("add gold 100"))"}},
         {"/rpc a$b$", ClearText, {R"(rpc_server_execute("/rpc ab"))"}},
         {"/rpc rpc_server_moru_upgrade( 3 )", KeepText, {"rpc_server_moru_upgrade(3)"}},
+        {"/rpc\trpc_server_moru_upgrade(\n3\u3000)", KeepText, {"rpc_server_moru_upgrade(3)"}},
         {"/rpc rpc_server_moru_set_deck(1, (4, 5))", KeepText, {"rpc_server_moru_set_deck(1,[4,5])"}},
         {R"(/rpc rpc_server_moru_upgrade("3"))", KeepText, {}},
         {"/rpc rpc_server_moru_upgrade()", KeepText, {}},
@@ -23,7 +24,6 @@ TEST_F(Console, EachLineSendsWhatItShould)
         {"/eval rpc_server_heartbeat()", KeepText, {}},
         {"/", KeepText, {}},
         {"rpc rpc_server_heartbeat()", KeepText, {}},
-        {"/popDown", Close, {}},
     };
     for (const auto& [line, outcome, requests] : cases) {
         EXPECT_EQ(console::run(line), outcome) << line;

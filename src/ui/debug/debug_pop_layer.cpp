@@ -1,6 +1,5 @@
 #include "ui/debug/debug_pop_layer.h"
 
-#include "module/debug/console.h"
 #include "ui/tool/color_tool.h"
 
 namespace moru {
@@ -22,16 +21,8 @@ void DebugPopLayer::initEvent()
 
 void DebugPopLayer::runLine()
 {
-    switch (console::run(_editBox.getText())) {
-    case console::Outcome::KeepText:
-        break;
-    case console::Outcome::ClearText:
+    if (console::run(_editBox.getText(), _operations) == console::Outcome::ClearText)
         _editBox.setText("");
-        break;
-    case console::Outcome::Close:
-        popDown();
-        break;
-    }
 }
 
 } // namespace moru
