@@ -256,6 +256,26 @@ TEST_F(Shop, TheInfoButtonShowsTheBundlesBoxAndBuysItThroughTheServer)
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
 }
 
+TEST_F(Shop, ABoughtBundleShowsItsContentsAndSellsThemNoMore)
+{
+    pushBundle(GOLD_AND_BOX, true);
+    client.tap("spbtnInfo");
+    EXPECT_EQ(client.text("view_reward_box_detail/textName"), client.text("spbtnBox/textName#2"));
+    EXPECT_TRUE(client.get("view_reward_box_detail/imgbtnOpen").isGray());
+    client.tap("imgbtnOpen");
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+    client.tapAt({10, 10});
+    ASSERT_FALSE(client.has("view_reward_box_detail"));
+
+    // Bought for money while its detail stood open.
+    pushBundle(GOLD_AND_BOX);
+    client.tap("spbtnInfo");
+    EXPECT_FALSE(client.get("view_reward_box_detail/imgbtnOpen").isGray());
+    pushBundle(GOLD_AND_BOX, true);
+    client.tap("imgbtnOpen");
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+}
+
 TEST_F(Shop, AnOwnedPassIsGreyAndInertWhileTheOtherStillSells)
 {
     for (int push = 0; push < 3; ++push)
