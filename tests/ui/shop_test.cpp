@@ -6,6 +6,7 @@
 #include "scene/main_scene.h"
 #include "support/client/main_scene.h"
 #include "support/client/offline_client.h"
+#include "support/log_capture.h"
 #include "ui/prefab/prefab_shop_item.h"
 #include "ui/tool/widgets.h"
 
@@ -14,7 +15,9 @@
 namespace moru {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Rows of the daily specials: free 10 diamonds, a free box, 20 unit cards for 220 gold, 22 for 220 gold.
@@ -274,6 +277,26 @@ TEST_F(Shop, ABoughtBundleShowsItsContentsAndSellsThemNoMore)
     pushBundle(GOLD_AND_BOX, true);
     client.tap("imgbtnOpen");
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
+}
+
+TEST_F(Shop, AChannelWhoseMarketTheTablesLackLeavesTheDiamondPacksOutAndTheRestOfTheShopStanding)
+{
+    // Asked for as long as the session lives, which is longer than this test's body.
+    static ChannelRow channel;
+    channel = currentChannel();
+    channel.market = 99'999;
+    page_shop_data().setChannel([]() -> const ChannelRow& { return channel; });
+    test::LogCapture log;
+    client.show<MainScene>();
+    test::openPage(client, "shop");
+    EXPECT_TRUE(client.has("page_shop/pnl_diamonds_box_shop"));
+    EXPECT_FALSE(client.has("pnl_diamonds_box_shop/pnlShopDetail"));
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("market 99999 is not in cfg_market")));
+    // The same lack in the passes' list leaves them without a price.
+    channel.senior = 99'998;
+    peer.push(pto::rpc_client_honor_token_info{});
+    EXPECT_EQ(client.text("pnl_senior_box_shop/pnlNomalShopDetail"), "");
+    EXPECT_EQ(client.text("pnl_gold_box_shop/'60'"), "60");
 }
 
 TEST_F(Shop, AnOwnedPassIsGreyAndInertWhileTheOtherStillSells)
