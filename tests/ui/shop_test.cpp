@@ -199,6 +199,12 @@ TEST_F(Shop, AFreeBoxOpensItsContentsFirstAndIsBoughtFromThere)
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
     client.tap("imgbtnOpen");
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_market_daily_special_buy(3)"));
+
+    // Bought while its detail stood open.
+    client.tap("pnl_daily_special_shop/'免费'");
+    pushSpecials({FREE_BOX}, FREE_BOX);
+    client.tap("imgbtnOpen");
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
 }
 
 TEST_F(Shop, ABigBoxIsCheckedByItsDetailAndAGoldPackAtItsTile)

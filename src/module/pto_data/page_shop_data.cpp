@@ -93,6 +93,17 @@ void PageShopData::removeShopId(ShopSectionId id)
         doPtoCallBack(page_shop_panel_remove_item{position, id});
 }
 
+bool PageShopData::isLimitDiscountForSale(int id) const
+{
+    return _limitDiscount && _limitDiscount->id == id && _limitDiscount->value <= 0;
+}
+
+bool PageShopData::isDailySpecialForSale(int id) const
+{
+    return std::ranges::any_of(_dailySpecials,
+                               [id](const DailySpecialOffer& offer) { return offer.id == id && offer.value <= 0; });
+}
+
 std::int64_t PageShopData::getLimitDiscountLeftTime() const
 {
     return _limitDiscountEndTime - _clock.time();

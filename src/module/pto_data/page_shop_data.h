@@ -76,6 +76,9 @@ public:
 
     const std::optional<LimitDiscountOffer>& getLimitDiscountShopInfo() const { return _limitDiscount; }
     const std::vector<DailySpecialOffer>& getDailySpecialShopInfo() const { return _dailySpecials; }
+    /// Whether the server still offers it unbought. A box's detail opened before the server said otherwise asks.
+    bool isLimitDiscountForSale(int id) const;
+    bool isDailySpecialForSale(int id) const;
     /// Seconds; negative once the time has passed.
     std::int64_t getLimitDiscountLeftTime() const;
     std::int64_t getDailySpecialLeftTime() const;

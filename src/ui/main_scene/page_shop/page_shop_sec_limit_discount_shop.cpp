@@ -152,8 +152,7 @@ void SecLimitDiscountShop::openInfo() const
     }
     // The detail may still be open when the server says that the bundle was bought another way.
     RewardBoxDetail::open(*_boxKey, {.key = cost_key::MONEY}, [id = _data->id] {
-        const std::optional<LimitDiscountOffer>& offer = page_shop_data().getLimitDiscountShopInfo();
-        if (offer && offer->id == id && offer->value <= 0)
+        if (page_shop_data().isLimitDiscountForSale(id))
             server().rpc_server_market_limit_discount_buy(id);
         else
             gLogger::info(T("bundle %s is no longer for sale", id));
