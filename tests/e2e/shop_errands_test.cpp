@@ -93,6 +93,14 @@ TEST_F(ShopErrands, TheBundleIsBoughtThroughItsDetailAndThenShownAsBought)
     client.tap("imgbtnOpen");
     ASSERT_TRUE(client.waitUntil([&] { return isGray("page_shop/spbtnBox"); }));
     EXPECT_EQ(sent("rpc_server_market_limit_discount_buy"), 1);
+
+    // Its contents are still shown, but not sold a second time.
+    test::closeRewards(client);
+    client.tap("spbtnInfo");
+    EXPECT_EQ(client.text("view_reward_box_detail/textCostDesc"), "购买");
+    client.tap("imgbtnOpen");
+    client.run(1);
+    EXPECT_EQ(sent("rpc_server_market_limit_discount_buy"), 1);
 }
 
 TEST_F(ShopErrands, TheBundleButtonPaysForItOnce)

@@ -1,4 +1,5 @@
 #include "host/widget/list_view.h"
+#include "module/pto_data/page_shop_data.h"
 #include "support/client/main_scene.h"
 #include "support/client/rewards.h"
 #include "tour/tour.h"
@@ -45,6 +46,9 @@ TEST_P(Tour, Shop)
     page.jumpToItem(0);
     client.run(Client::settleSeconds);
     shot("shop_bought");
+    client.tap("spbtnInfo");
+    shot("shop_bought_bundle_detail");
+    client.tapAt({10, 10});
 
     client.tap("imgbtnEmoticon");
     ASSERT_TRUE(client.waitUntil([&] { return client.get("imgbtnEmoticon").isGray(); }));
@@ -53,6 +57,23 @@ TEST_P(Tour, Shop)
     page.jumpToItem(4);
     client.run(Client::settleSeconds);
     shot("shop_owned");
+}
+
+TEST_P(Tour, ShopOfAChannelWithoutDiamondPacks)
+{
+    OfflineClient& offline = startOffline();
+    // The session asks for it until it ends, after this body.
+    static ChannelRow channel;
+    channel = currentChannel();
+    channel.market = 99'999;
+    page_shop_data().setChannel([]() -> const ChannelRow& { return channel; });
+    Client& client = offline.client;
+    client.show<MainScene>();
+    openPage(client, "shop");
+    auto& page = dynamic_cast<host::ListView&>(client.get("page_shop"));
+    page.jumpToItem(4);
+    client.run(Client::settleSeconds);
+    shot("shop_without_diamond_packs");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "scene/main_scene.h"
 #include "support/client/main_scene.h"
 #include "support/client/offline_client.h"
+#include "support/log_capture.h"
 #include "ui/prefab/prefab_shop_item.h"
 #include "ui/tool/widgets.h"
 
@@ -14,7 +15,9 @@
 namespace moru {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Rows of the daily specials: free 10 diamonds, a free box, 20 unit cards for 220 gold, 22 for 220 gold.
@@ -196,6 +199,12 @@ TEST_F(Shop, AFreeBoxOpensItsContentsFirstAndIsBoughtFromThere)
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
     client.tap("imgbtnOpen");
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_market_daily_special_buy(3)"));
+
+    // Bought while its detail stood open.
+    client.tap("pnl_daily_special_shop/'免费'");
+    pushSpecials({FREE_BOX}, FREE_BOX);
+    client.tap("imgbtnOpen");
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
 }
 
 TEST_F(Shop, ABigBoxIsCheckedByItsDetailAndAGoldPackAtItsTile)
@@ -254,6 +263,46 @@ TEST_F(Shop, TheInfoButtonShowsTheBundlesBoxAndBuysItThroughTheServer)
     EXPECT_TRUE(client.get("spbtnBox").isGray());
     client.tap("spbtnBox");
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
+}
+
+TEST_F(Shop, ABoughtBundleShowsItsContentsAndSellsThemNoMore)
+{
+    pushBundle(GOLD_AND_BOX, true);
+    client.tap("spbtnInfo");
+    EXPECT_EQ(client.text("view_reward_box_detail/textName"), client.text("spbtnBox/textName#2"));
+    EXPECT_TRUE(client.get("view_reward_box_detail/imgbtnOpen").isGray());
+    client.tap("imgbtnOpen");
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+    client.tapAt({10, 10});
+    ASSERT_FALSE(client.has("view_reward_box_detail"));
+
+    // Bought for money while its detail stood open.
+    pushBundle(GOLD_AND_BOX);
+    client.tap("spbtnInfo");
+    EXPECT_FALSE(client.get("view_reward_box_detail/imgbtnOpen").isGray());
+    pushBundle(GOLD_AND_BOX, true);
+    client.tap("imgbtnOpen");
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+}
+
+TEST_F(Shop, AChannelWhoseMarketTheTablesLackLeavesTheDiamondPacksOutAndTheRestOfTheShopStanding)
+{
+    // Asked for as long as the session lives, which is longer than this test's body.
+    static ChannelRow channel;
+    channel = currentChannel();
+    channel.market = 99'999;
+    page_shop_data().setChannel([]() -> const ChannelRow& { return channel; });
+    test::LogCapture log;
+    client.show<MainScene>();
+    test::openPage(client, "shop");
+    EXPECT_TRUE(client.has("page_shop/pnl_diamonds_box_shop"));
+    EXPECT_FALSE(client.has("pnl_diamonds_box_shop/pnlShopDetail"));
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("market 99999 is not in cfg_market")));
+    // The same lack in the passes' list leaves them without a price.
+    channel.senior = 99'998;
+    peer.push(pto::rpc_client_honor_token_info{});
+    EXPECT_EQ(client.text("pnl_senior_box_shop/pnlNomalShopDetail"), "");
+    EXPECT_EQ(client.text("pnl_gold_box_shop/'60'"), "60");
 }
 
 TEST_F(Shop, AnOwnedPassIsGreyAndInertWhileTheOtherStillSells)

@@ -4,6 +4,8 @@
 #include "host/device/device.h"
 #include "module/network/handler_registry.h"
 #include "module/pto_data/emoji_data.h"
+#include "tool/language.h"
+#include "tool/logger.h"
 
 #include <algorithm>
 
@@ -30,45 +32,76 @@ std::vector<BoxPriceEntry> priceList(const auto& isWanted)
     return entries;
 }
 
+/// A channel's market id may be one that the table lacks, as when one of the two was patched without the other.
 const std::vector<std::string>& productsOf(int marketId)
 {
-    return loadCfg<cfg_market>().at(marketId).product_id;
+    static const std::vector<std::string> none;
+    if (const MarketRow* market = loadCfg<cfg_market>().find(marketId))
+        return market->product_id;
+    gLogger::error(T("the channel's market %s is not in cfg_market; its products are not sold", marketId));
+    return none;
+}
+
+constexpr ShopSectionId allSections[] = {
+    ShopSectionId::SEC_LIMIT_DISCOUNT_SHOP, ShopSectionId::SEC_DAILY_SPECIAL_PRICE_SHOP,
+    ShopSectionId::SEC_ROYAL_BOX_SHOP,      ShopSectionId::SEC_GOLD_BOX_SHOP,
+    ShopSectionId::SEC_SENIOR_BOX_SHOP,     ShopSectionId::SEC_DIAMONDS_BOX_SHOP,
+    ShopSectionId::SEC_SHOP_BOTTOM,
+};
+
+/// Every section, in the order of the ranks. The table is read once, so the order is fixed once, when it is first
+/// needed: a store is made before the tables are patched, and must not read them sooner.
+const std::vector<ShopSectionId>& rankedSections()
+{
+    static const std::vector<ShopSectionId> order = [] {
+        std::vector<ShopSectionId> sections(std::begin(allSections), std::end(allSections));
+        const auto& ranks = loadCfg<cfg_page_shop_overview>();
+        std::ranges::stable_sort(sections, {}, [&](ShopSectionId id) { return ranks.at(static_cast<int>(id)).rank; });
+        return sections;
+    }();
+    return order;
 }
 
 } // namespace
 
 PageShopData::PageShopData(pto::HandlerRegistry& handlers, const EmojiData& emoji, const host::Device& clock)
-    : _emoji(emoji), _clock(clock)
+    : _emoji(emoji), _clock(clock), _openSections(std::begin(allSections), std::end(allSections))
 {
-    using enum ShopSectionId;
-    _openSections = {SEC_LIMIT_DISCOUNT_SHOP, SEC_DAILY_SPECIAL_PRICE_SHOP, SEC_ROYAL_BOX_SHOP, SEC_GOLD_BOX_SHOP,
-                     SEC_DIAMONDS_BOX_SHOP,   SEC_SENIOR_BOX_SHOP,          SEC_SHOP_BOTTOM};
     handlers.add(*this, &PageShopData::rpc_client_market_limit_discount_info);
     handlers.add(*this, &PageShopData::rpc_client_market_daily_special_info);
     handlers.add(*this, &PageShopData::rpc_client_market_info);
 }
 
-const std::vector<ShopSectionId>& PageShopData::getOpenShopList()
+std::vector<ShopSectionId> PageShopData::getOpenShopList() const
 {
-    std::ranges::stable_sort(_openSections, {}, [](ShopSectionId id) {
-        return loadCfg<cfg_page_shop_overview>().at(static_cast<int>(id)).rank;
-    });
-    return _openSections;
+    std::vector<ShopSectionId> open;
+    std::ranges::copy_if(rankedSections(), std::back_inserter(open),
+                         [this](ShopSectionId id) { return _openSections.contains(id); });
+    return open;
 }
 
 void PageShopData::insertShopId(ShopSectionId id)
 {
-    if (positionOf(id) > 0)
-        return;
-    _openSections.push_back(id);
-    doPtoCallBack(page_shop_panel_insert_item{positionOf(id), id});
+    if (_openSections.insert(id).second)
+        doPtoCallBack(page_shop_panel_insert_item{positionOf(id), id});
 }
 
 void PageShopData::removeShopId(ShopSectionId id)
 {
     const int position = positionOf(id);
-    if (std::erase(_openSections, id) > 0)
+    if (_openSections.erase(id) > 0)
         doPtoCallBack(page_shop_panel_remove_item{position, id});
+}
+
+bool PageShopData::isLimitDiscountForSale(int id) const
+{
+    return _limitDiscount && _limitDiscount->id == id && _limitDiscount->value <= 0;
+}
+
+bool PageShopData::isDailySpecialForSale(int id) const
+{
+    return std::ranges::any_of(_dailySpecials,
+                               [id](const DailySpecialOffer& offer) { return offer.id == id && offer.value <= 0; });
 }
 
 std::int64_t PageShopData::getLimitDiscountLeftTime() const
@@ -112,19 +145,19 @@ std::vector<BoxPriceEntry> PageShopData::getGoldBoxCfgData()
     return priceList([](const ShopMarketRow& row) { return row.type == ShopMarketRow::GOLD_PACK; });
 }
 
-const std::vector<std::string>& PageShopData::getDiamondsBoxProductList()
+const std::vector<std::string>& PageShopData::getDiamondsBoxProductList() const
 {
-    return productsOf(currentChannel().market);
+    return productsOf(_channel().market);
 }
 
-const std::string& PageShopData::getDiamondsBoxProductByIndex(int index)
+const std::string& PageShopData::getDiamondsBoxProductByIndex(int index) const
 {
     return getDiamondsBoxProductList().at(index - 1);
 }
 
-const std::string& PageShopData::getSeniorBoxProductByIndex(int index)
+const std::string& PageShopData::getSeniorBoxProductByIndex(int index) const
 {
-    return productsOf(currentChannel().senior).at(index - 1);
+    return productsOf(_channel().senior).at(index - 1);
 }
 
 const EmojiCostRow& PageShopData::getSeniorBoxEmojiData()
@@ -180,9 +213,9 @@ std::int64_t PageShopData::endTimeOf(const std::vector<pto::Offer>& offers) cons
     return _clock.time() + (offers.empty() ? 0 : offers.front().time);
 }
 
-int PageShopData::positionOf(ShopSectionId id)
+int PageShopData::positionOf(ShopSectionId id) const
 {
-    const auto& sections = getOpenShopList();
+    const auto sections = getOpenShopList();
     const auto section = std::ranges::find(sections, id);
     return section == sections.end() ? 0 : static_cast<int>(section - sections.begin()) + 1;
 }

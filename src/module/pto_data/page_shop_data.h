@@ -6,6 +6,9 @@
 #include "module/network/pto_pushes.h"
 #include "module/pto_data/base_pto_data.h"
 #include "module/pto_data/page_shop_const.h"
+#include "module/pto_data/shop_data.h"
+
+#include <set>
 
 namespace moru {
 
@@ -66,13 +69,16 @@ class PageShopData final
 public:
     PageShopData(pto::HandlerRegistry& handlers, const EmojiData& emoji, const host::Device& clock);
 
-    /// In the order of the page.
-    const std::vector<ShopSectionId>& getOpenShopList();
+    /// In the order of the page, which the ranks of cfg_page_shop_overview give.
+    std::vector<ShopSectionId> getOpenShopList() const;
     void insertShopId(ShopSectionId id);
     void removeShopId(ShopSectionId id);
 
     const std::optional<LimitDiscountOffer>& getLimitDiscountShopInfo() const { return _limitDiscount; }
     const std::vector<DailySpecialOffer>& getDailySpecialShopInfo() const { return _dailySpecials; }
+    /// Whether the server still offers it unbought. A box's detail opened before the server said otherwise asks.
+    bool isLimitDiscountForSale(int id) const;
+    bool isDailySpecialForSale(int id) const;
     /// Seconds; negative once the time has passed.
     std::int64_t getLimitDiscountLeftTime() const;
     std::int64_t getDailySpecialLeftTime() const;
@@ -88,10 +94,13 @@ public:
     static std::vector<BoxPriceEntry> getGoldBoxCfgData();
     /// Diamonds are sold as store products, so this list is empty.
     static std::vector<BoxPriceEntry> getDiamondsBoxCfgData() { return {}; }
-    static const std::vector<std::string>& getDiamondsBoxProductList();
+    /// Empty, with a log line, when the channel names a market that cfg_market lacks.
+    const std::vector<std::string>& getDiamondsBoxProductList() const;
     /// Both count from 1 and throw std::out_of_range past the end.
-    static const std::string& getDiamondsBoxProductByIndex(int index);
-    static const std::string& getSeniorBoxProductByIndex(int index);
+    const std::string& getDiamondsBoxProductByIndex(int index) const;
+    const std::string& getSeniorBoxProductByIndex(int index) const;
+    /// The channel whose product lists are sold; the build's own unless another is set.
+    void setChannel(ShopData::ChannelSource channel) { _channel = std::move(channel); }
 
     static int getSeniorBoxEmojiType() { return 1; }
     static const EmojiCostRow& getSeniorBoxEmojiData();
@@ -105,11 +114,12 @@ private:
     void rpc_client_market_info(const pto::rpc_client_market_info& message);
     std::int64_t endTimeOf(const std::vector<pto::Offer>& offers) const;
     /// From 1; 0 for a section that is not open.
-    int positionOf(ShopSectionId id);
+    int positionOf(ShopSectionId id) const;
 
     const EmojiData& _emoji;
     const host::Device& _clock;
-    std::vector<ShopSectionId> _openSections;
+    ShopData::ChannelSource _channel = currentChannel;
+    std::set<ShopSectionId> _openSections;
     std::optional<LimitDiscountOffer> _limitDiscount;
     std::int64_t _limitDiscountEndTime = 0;
     std::vector<DailySpecialOffer> _dailySpecials;

@@ -30,8 +30,13 @@ bool checkCost(const Cost& cost)
 {
     if (cost.num <= 0 || cost.key == cost_key::MONEY || cost.num <= ownedOf(cost))
         return true;
-    CommonMessagePopLayer::open(T("您的%s不足!", nameOf(cost.key)));
+    popNextView(cost.key);
     return false;
+}
+
+void popNextView(std::string_view costKey)
+{
+    CommonMessagePopLayer::open(T("您的%s不足!", nameOf(costKey)));
 }
 
 } // namespace moru

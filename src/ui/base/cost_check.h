@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace moru {
 
@@ -24,5 +25,8 @@ struct Cost {
 
 /// Whether the player can pay. If not, the shortage dialog opens.
 [[nodiscard]] bool checkCost(const Cost& cost);
+
+/// The shortage dialog: says that the player has too little of what a cost of that kind is paid in.
+void popNextView(std::string_view costKey);
 
 } // namespace moru

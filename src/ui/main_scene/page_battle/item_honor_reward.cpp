@@ -36,7 +36,7 @@ void HonorReward::setData(const HonorTokenRow* row, int id, int honor, bool isVi
     registerSide(_vip, TRACK_VIP);
 }
 
-void HonorReward::drawSide(const Side& side, const ItemAmount& reward) const
+void HonorReward::drawSide(const RewardCell& side, const ItemAmount& reward) const
 {
     const bool isPresent = !reward.key.empty();
     side.button.setVisible(isPresent);
@@ -52,7 +52,7 @@ void HonorReward::drawSide(const Side& side, const ItemAmount& reward) const
     }
 }
 
-void HonorReward::registerSide(const Side& side, int track)
+void HonorReward::registerSide(const RewardCell& side, int track)
 {
     Button& button = track == TRACK_FREE ? _freeButton : _vipButton;
     button.unregister();
@@ -77,11 +77,8 @@ void HonorReward::updateBtnState(int honor, bool isVipToken, bool isReceivedFree
     if (!_row)
         return;
     _free.amount.setString(std::to_string(_row->freeReward.num));
-    for (const auto& [side, isReceived] : {std::pair(&_free, isReceivedFree), {&_vip, isReceivedVip}})
-        for (host::Node* part : {&side->button, static_cast<host::Node*>(&side->coin), &side->box})
-            gUITool::setSpriteGray(*part, isReceived);
-    widget("spFreeTick").setVisible(isReceivedFree);
-    widget("spVipTick").setVisible(isReceivedVip);
+    _free.setClaimed(isReceivedFree);
+    _vip.setClaimed(isReceivedVip);
 }
 
 void HonorReward::receivedReward(const std::string& key, int track) const

@@ -3,6 +3,7 @@
 
 #include "data/cfg_progress.h"
 #include "ui/base/base_ui_event_panel.h"
+#include "ui/main_scene/reward_cell.h"
 
 #include <optional>
 
@@ -23,24 +24,17 @@ public:
     void clean() { unRegEvent(); }
 
 private:
-    struct Side {
-        host::Node& button;
-        host::Sprite& coin;
-        host::Node& box;
-        host::Label& amount;
-    };
-
     void unRegEvent() override;
-    void drawSide(const Side& side, const ItemAmount& reward) const;
-    void registerSide(const Side& side, int track);
+    void drawSide(const RewardCell& side, const ItemAmount& reward) const;
+    void registerSide(const RewardCell& side, int track);
     void onSideClick(int track) const;
     void receivedReward(const std::string& key, int track) const;
     static void popNextView();
 
-    Side _free{widget("spbtnBaseReward"), widget<host::Sprite>("spFreeCoin"), widget("spFreeBox"),
-               widget<host::Label>("textnumFreeCoinNum")};
-    Side _vip{widget("spbtnVipReward"), widget<host::Sprite>("spVipCoin"), widget("spVipBox"),
-              widget<host::Label>("textnumVipCoinNum")};
+    RewardCell _free{widget("spbtnBaseReward"), widget<host::Sprite>("spFreeCoin"), widget<host::Sprite>("spFreeBox"),
+                     widget<host::Label>("textnumFreeCoinNum"), widget("spFreeTick")};
+    RewardCell _vip{widget("spbtnVipReward"), widget<host::Sprite>("spVipCoin"), widget<host::Sprite>("spVipBox"),
+                    widget<host::Label>("textnumVipCoinNum"), widget("spVipTick")};
     std::optional<HonorTokenRow> _row;
     int _id = 0;
     int _honor = 0;

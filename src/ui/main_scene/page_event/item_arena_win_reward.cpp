@@ -25,23 +25,18 @@ void ArenaWinReward::updateView()
 {
     const ItemAmount& reward = data().reward;
     const bool isBox = reward.key.starts_with("box");
-    auto& spBox = widget<host::Sprite>("spBox");
-    auto& spCoin = widget<host::Sprite>("spCoin");
-    spBox.setVisible(isBox);
-    spCoin.setVisible(!isBox);
-    widget("textnumCoinNum").setVisible(!isBox);
-    (isBox ? spBox : spCoin).setTexture(gItemTool::getItemInfoDetail(reward.key).icon);
-    widget<host::Label>("textnumCoinNum").setString(std::to_string(reward.num));
+    _cell.box.setVisible(isBox);
+    _cell.coin.setVisible(!isBox);
+    _cell.amount.setVisible(!isBox);
+    (isBox ? _cell.box : _cell.coin).setTexture(gItemTool::getItemInfoDetail(reward.key).icon);
+    _cell.amount.setString(std::to_string(reward.num));
     widget("spReached").setVisible(_index <= _wins);
 
     const bool isClaimed = arena_data().getRwdIsReceivedByIdx(_index);
-    host::Node& button = widget("spbtnReward");
-    for (host::Node* part : {&button, static_cast<host::Node*>(&spCoin), static_cast<host::Node*>(&spBox)})
-        gUITool::setSpriteGray(*part, isClaimed);
-    widget("spTick").setVisible(isClaimed);
+    _cell.setClaimed(isClaimed);
     _button.unregister();
     if (!isClaimed)
-        _button = gUITool::registerButton(button, [this, key = reward.key] { receivedReward(key); },
+        _button = gUITool::registerButton(_cell.button, [this, key = reward.key] { receivedReward(key); },
                                           {.isSwallowTouch = false});
 }
 

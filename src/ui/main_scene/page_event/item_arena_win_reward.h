@@ -3,6 +3,7 @@
 
 #include "data/cfg_progress.h"
 #include "ui/base/base_ui_event_panel.h"
+#include "ui/main_scene/reward_cell.h"
 
 namespace moru {
 
@@ -22,6 +23,8 @@ private:
 
     const int _index;
     int _wins = 0;
+    RewardCell _cell{widget("spbtnReward"), widget<host::Sprite>("spCoin"), widget<host::Sprite>("spBox"),
+                     widget<host::Label>("textnumCoinNum"), widget("spTick")};
     Button _button;
 };
 

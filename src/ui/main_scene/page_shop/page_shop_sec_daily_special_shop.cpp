@@ -1,6 +1,8 @@
 #include "ui/main_scene/page_shop/page_shop_sec_daily_special_shop.h"
 
 #include "module/network/server_stubs.h"
+#include "tool/language.h"
+#include "tool/logger.h"
 #include "ui/tool/tweens.h"
 
 namespace moru {
@@ -55,7 +57,13 @@ void SecDialySpecialShop::updateView()
             continue;
         }
         tile.setOnClick([&tile, id = _data[i].id] {
-            tryBuy(tile.data(), [id] { server().rpc_server_market_daily_special_buy(id); });
+            tryBuy(tile.data(), [id] {
+                // A box's detail may still be open when the server says that the offer was bought.
+                if (page_shop_data().isDailySpecialForSale(id))
+                    server().rpc_server_market_daily_special_buy(id);
+                else
+                    gLogger::info(T("daily special %s is no longer for sale", id));
+            });
         });
     }
 }

@@ -22,7 +22,7 @@ void SecDiamondsBoxShop::updateView()
 {
     std::vector<Goods> goods;
     std::vector<std::string> products;
-    for (const std::string& productId : PageShopData::getDiamondsBoxProductList()) {
+    for (const std::string& productId : page_shop_data().getDiamondsBoxProductList()) {
         const ItemList rewards = PageShopData::getRewardByProduct(productId);
         const std::optional<double> price = gProtuctTool::getShowPrice(productId);
         // A pack that the store cannot price or fill would sell nothing, so it is left out.

@@ -145,8 +145,18 @@ void SecLimitDiscountShop::openInfo() const
 {
     if (!_boxKey || !_data)
         return;
-    RewardBoxDetail::open(*_boxKey, {.key = cost_key::MONEY},
-                          [id = _data->id] { server().rpc_server_market_limit_discount_buy(id); });
+    // A bought bundle still shows what it held, but there is nothing left to buy.
+    if (_data->value > 0) {
+        RewardBoxDetail::open(*_boxKey, {.key = cost_key::MONEY});
+        return;
+    }
+    // The detail may still be open when the server says that the bundle was bought another way.
+    RewardBoxDetail::open(*_boxKey, {.key = cost_key::MONEY}, [id = _data->id] {
+        if (page_shop_data().isLimitDiscountForSale(id))
+            server().rpc_server_market_limit_discount_buy(id);
+        else
+            gLogger::info(T("bundle %s is no longer for sale", id));
+    });
 }
 
 } // namespace moru

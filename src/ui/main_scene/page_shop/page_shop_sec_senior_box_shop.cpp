@@ -35,7 +35,7 @@ std::string priceOf(int index)
 {
     std::optional<double> price;
     try {
-        price = gProtuctTool::getShowPrice(PageShopData::getSeniorBoxProductByIndex(index));
+        price = gProtuctTool::getShowPrice(page_shop_data().getSeniorBoxProductByIndex(index));
     } catch (const std::out_of_range&) {
         gLogger::warn(T("the channel lists no pass %s", index));
     }

@@ -1,6 +1,7 @@
 #include "ui/main_scene/page_shop/page_shop_section.h"
 
 #include "host/widget/panel.h"
+#include "module/network/server_stubs.h"
 #include "tool/language.h"
 #include "ui/base/cost_check.h"
 #include "ui/main_scene/pop_layer/reward_box_detail_panel.h"
@@ -93,6 +94,27 @@ double TileGrid<Tile>::setData(const std::vector<Goods>& records)
 template class TileGrid<ShopItem>;
 template class TileGrid<ShopItem1>;
 
+template <std::derived_from<GoodsTile> Tile>
+double sellMarketRecords(TileGrid<Tile>& grid, const std::vector<BoxPriceEntry>& records)
+{
+    std::vector<Goods> goods;
+    goods.reserve(records.size());
+    for (const BoxPriceEntry& entry : records)
+        goods.push_back({.key = entry.key, .num = entry.num, .costKey = entry.costKey, .costNum = entry.costNum});
+    const double growth = grid.setData(goods);
+
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        Tile& tile = *grid.tiles()[i];
+        tile.setOnClick([&tile, type = records[i].type, pid = records[i].pid] {
+            tryBuy(tile.data(), [type, pid] { server().rpc_server_market_buy(type, pid, 1, 0); });
+        });
+    }
+    return growth;
+}
+
+template double sellMarketRecords(TileGrid<ShopItem>&, const std::vector<BoxPriceEntry>&);
+template double sellMarketRecords(TileGrid<ShopItem1>&, const std::vector<BoxPriceEntry>&);
+
 void tryBuy(const Goods& goods, Callback request)
 {
     if (item_key::isBoxReward(goods.key)) {
@@ -110,11 +132,6 @@ void tryBuy(const Goods& goods, Callback request)
     }
     if (checkCost({.key = goods.costKey, .num = goods.costNum}))
         request();
-}
-
-void popNextView(std::string_view costKey)
-{
-    static_cast<void>(checkCost({.key = std::string(costKey), .num = 1, .owned = 0}));
 }
 
 } // namespace moru

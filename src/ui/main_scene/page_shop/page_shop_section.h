@@ -1,6 +1,7 @@
 /// What the sections of the shop page share: their frame, the grid of tiles and the check before a purchase.
 #pragma once
 
+#include "module/pto_data/page_shop_data.h"
 #include "ui/base/base_ui_event_panel.h"
 #include "ui/prefab/prefab_shop_item.h"
 
@@ -46,11 +47,12 @@ private:
 extern template class TileGrid<ShopItem>;
 extern template class TileGrid<ShopItem1>;
 
+/// Draws one market record on each tile, which a tap buys, and returns how much taller the area became.
+template <std::derived_from<GoodsTile> Tile>
+double sellMarketRecords(TileGrid<Tile>& grid, const std::vector<BoxPriceEntry>& records);
+
 /// Sends the request if the player can pay for the tile's good. A box opens its contents first, with the request
 /// behind its button, which checks the cost in its turn.
 void tryBuy(const Goods& goods, Callback request);
-
-/// Says that the player has too little of what the cost is paid in.
-void popNextView(std::string_view costKey);
 
 } // namespace moru

@@ -103,7 +103,7 @@ void RewardBoxDetail::setData(const Content& content, Cost cost, Callback onConf
 
 void RewardBoxDetail::initEvent()
 {
-    onClick("imgbtnOpen", [this] { confirm(); });
+    _openButton = onClick("imgbtnOpen", [this] { confirm(); });
 }
 
 void RewardBoxDetail::setBoxIcon(const Content& content)
@@ -130,6 +130,8 @@ void RewardBoxDetail::updateButton()
     } else {
         textCostDesc.setString(isMoney ? T("购买") : T("开启"));
     }
+    // A purchase with nothing behind it can no longer be made; the detail then only shows what it held.
+    _openButton.setEnable(!isMoney || _onConfirm);
 }
 
 void RewardBoxDetail::updateCells(const BoxContents& lists)

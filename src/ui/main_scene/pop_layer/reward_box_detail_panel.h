@@ -17,7 +17,7 @@ public:
     RewardBoxDetail();
 
     /// A key that is no box opens nothing. `onConfirm` runs only if the player can pay; it may outlive the caller's
-    /// row or tile, so it captures values.
+    /// row or tile, so it captures values. A purchase for money without one shows its button grey and inert.
     static void open(const Content& content, Cost cost = {}, Callback onConfirm = {});
 
     void setData(const Content& content, Cost cost, Callback onConfirm);
@@ -30,6 +30,7 @@ private:
     void confirm();
 
     host::Node& _pnlInner = widget("pnlInner");
+    Button _openButton;
     Cost _cost;
     Callback _onConfirm;
 };
