@@ -80,6 +80,22 @@ TEST_F(Notices, EachEntryIntoTheMainSceneShowsOne)
     EXPECT_FALSE(gEventMgr.hasRegEvent(gEventConst::EV_ENTER_MAIN_SCENE));
 }
 
+TEST_F(Notices, ALoginAfterReenteringTheGameStartsTheQueueAfresh)
+{
+    peer.push(rpc_client_common_ads{{{1}, {2}}});
+    peer.push(rpc_client_gonggao_board{{{"a", "", "1.1"}}});
+    enterMainScene();
+
+    // As after a lost connection: the game is re-entered, and the new login brings the same notices again.
+    gEventMgr.trigEvent(gEventConst::EV_REENTER_GAME);
+    peer.logIn();
+    peer.push(rpc_client_common_ads{{{1}, {2}}});
+    peer.push(rpc_client_gonggao_board{{{"a", "", "1.1"}}});
+    for (int entry = 0; entry < 4; ++entry)
+        enterMainScene();
+    EXPECT_THAT(ui.notices, ElementsAre("advert 1", "advert 1", "advert 2", "update notes"));
+}
+
 TEST_F(Notices, TheTickedBoxSkipsAdvertsButNotUnseenUpdateNotes)
 {
     platform.keyValues().setString("call_board_version", "1.1");

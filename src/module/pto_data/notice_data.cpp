@@ -96,6 +96,13 @@ void NoticeData::showNotice()
     _onEnterMainScene.reset();
 }
 
+void NoticeData::onCleanUp()
+{
+    _board.clear();
+    _queue.clear();
+    _onEnterMainScene.reset();
+}
+
 void NoticeData::requestAnnonucement()
 {
     _server.rpc_server_gonggao_board();

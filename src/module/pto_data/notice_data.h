@@ -53,7 +53,8 @@ public:
     static bool hasAnnouncement() { return false; }
     static bool hasNewAnnouncement() { return false; }
 
-    void onCleanUp() { _board.clear(); }
+    /// A new login starts the queue afresh: the server pushes its adverts again then.
+    void onCleanUp();
 
 private:
     void rpc_client_common_ads(const pto::rpc_client_common_ads& message);
