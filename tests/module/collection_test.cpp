@@ -172,14 +172,28 @@ TEST_F(Rewards, AllAreAppliedThoughTenCardsAndTheLastOtherItemAreShown)
     EXPECT_EQ(redraws, 1);
 }
 
-TEST_F(Rewards, AListWithABadEntryIsNeitherShownNorApplied)
+TEST_F(Rewards, AnEntryThatCannotBeUsedIsSkippedAndTheRestApplied)
 {
-    for (const Reward bad : {Reward{0, 1}, {9999, 1}, reward("gold", INT_MIN)}) {
-        peer.push(rpc_client_common_reward{.rewards = {reward("gold", 10), bad}});
+    const std::pair<Reward, std::string> cases[] = {
+        {{0, 1}, "row 0 is not in the item catalogue"},
+        {{9999, 1}, "row 9999 is not in the item catalogue"},
+        {reward("gold", INT_MIN), "the amount -2147483648 of gold is out of range"},
+    };
+    std::size_t shown = 0;
+    for (const auto& [bad, line] : cases) {
+        const int gold = gUser().getGold();
+        const int diamond = gUser().getDiamond();
+        peer.push(rpc_client_common_reward{.rewards = {reward("gold", 10), bad, reward("diamond", 5)}});
+        EXPECT_EQ(std::pair(gUser().getGold(), gUser().getDiamond()), std::pair(gold + 10, diamond + 5)) << line;
+        ASSERT_EQ(ui.rewards.size(), ++shown) << line;
+        EXPECT_EQ(ui.rewards.back().other, (ItemAmount{"diamond", 5})) << line;
+
         peer.push(rpc_client_common_sub_reward{.costs = {reward("gold", 3), bad}});
+        EXPECT_EQ(gUser().getGold(), gold + 7) << line;
+        EXPECT_TRUE(logged(line)) << line;
     }
-    EXPECT_EQ(gUser().getGold(), 5000);
-    EXPECT_THAT(ui.rewards, IsEmpty());
+    peer.push(rpc_client_common_reward{.rewards = {{9999, 1}}});
+    EXPECT_EQ(ui.rewards.size(), shown);
 }
 
 TEST_F(Rewards, ACardHasTheQualityOfItsType)

@@ -33,6 +33,23 @@ TEST_F(Mailbox, ListsUntakenMailsFirstAndNewOnesAtTheFront)
     EXPECT_THAT(keys(), ElementsAre("c", "d", "a"));
 }
 
+TEST_F(Mailbox, AFullMailboxDropsTheLastTakenMailsFirst)
+{
+    std::vector<Mail> mails{{.glbkey = "taken", .isPicked = 1}};
+    for (std::size_t mail = 1; mail <= EmailData::MAX_MAILS; ++mail)
+        mails.push_back({.glbkey = std::to_string(mail)});
+    peer.push(rpc_client_mail_list{mails});
+    EXPECT_TRUE(logged("mails: 1 dropped, beyond the limit of 500"));
+    EXPECT_EQ(email_data().getEmailListData().back().glbkey, "500");
+
+    for (int mail = 0; mail < 3; ++mail)
+        peer.push(rpc_client_mail_add{{.glbkey = "new" + std::to_string(mail)}});
+    const auto& kept = email_data().getEmailListData();
+    ASSERT_EQ(kept.size(), EmailData::MAX_MAILS);
+    EXPECT_EQ(kept.front().glbkey, "new2");
+    EXPECT_EQ(kept.back().glbkey, "497");
+}
+
 TEST_F(Mailbox, ATemplateReferenceShowsSomethingHarmlessWhateverItHolds)
 {
     const std::string days = *loadCfg<cfg_message_id>().at(61).message;
@@ -78,6 +95,42 @@ TEST_F(Notices, EachEntryIntoTheMainSceneShowsOne)
         enterMainScene();
     EXPECT_THAT(ui.notices, ElementsAre("advert 1", "advert 2", "update notes"));
     EXPECT_FALSE(gEventMgr.hasRegEvent(gEventConst::EV_ENTER_MAIN_SCENE));
+}
+
+TEST_F(Notices, ALoginAfterReenteringTheGameStartsTheQueueAfresh)
+{
+    peer.push(rpc_client_common_ads{{{1}, {2}}});
+    peer.push(rpc_client_gonggao_board{{{"a", "", "1.1"}}});
+    enterMainScene();
+
+    // As after a lost connection: the game is re-entered, and the new login brings the same notices again.
+    gEventMgr.trigEvent(gEventConst::EV_REENTER_GAME);
+    peer.logIn();
+    peer.push(rpc_client_common_ads{{{1}, {2}}});
+    peer.push(rpc_client_gonggao_board{{{"a", "", "1.1"}}});
+    for (int entry = 0; entry < 4; ++entry)
+        enterMainScene();
+    EXPECT_THAT(ui.notices, ElementsAre("advert 1", "advert 1", "advert 2", "update notes"));
+}
+
+TEST_F(Notices, TheQueueAndTheBoardAreBounded)
+{
+    std::vector<Advert> ads(pto::MAX_ARRAY_COUNT, Advert{1});
+    ads[NoticeData::MAX_QUEUED - 1].type = 2;
+    peer.push(rpc_client_common_ads{ads});
+    EXPECT_TRUE(logged("adverts: 9900 dropped, beyond the limit of 100"));
+    EXPECT_EQ(notice_data().getNoticeType(), 2);
+
+    // The queue is full, and stays so over further lists.
+    peer.push(rpc_client_common_ads{{{3}}});
+    peer.push(rpc_client_gonggao_board{std::vector<BoardNote>(NoticeData::MAX_BOARD_NOTES + 1, {"a", "", "1.1"})});
+    EXPECT_TRUE(logged("queued notices: 1 dropped, beyond the limit of 100"));
+    EXPECT_TRUE(logged("board notes: 1 dropped, beyond the limit of 100"));
+    EXPECT_EQ(notice_data().getVerDescList().size(), NoticeData::MAX_BOARD_NOTES);
+    for (std::size_t entry = 0; entry <= NoticeData::MAX_QUEUED; ++entry)
+        enterMainScene();
+    EXPECT_EQ(ui.notices.size(), NoticeData::MAX_QUEUED);
+    EXPECT_EQ(ui.notices.back(), "advert 2");
 }
 
 TEST_F(Notices, TheTickedBoxSkipsAdvertsButNotUnseenUpdateNotes)

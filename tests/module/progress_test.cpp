@@ -1,13 +1,17 @@
+#include "data/cfg_moru.h"
 #include "module/pto_data/arena_data.h"
 #include "module/pto_data/emoji_data.h"
 #include "module/pto_data/honor_token_data.h"
 #include "module/pto_data/mission_data.h"
+#include "module/pto_data/page_ball_data.h"
 #include "module/pto_data/page_battle_data.h"
 #include "module/pto_data/rank_data.h"
 #include "module/pto_data/record_data.h"
 #include "module/pto_data/skin_data.h"
 #include "module/pto_data/tips_data.h"
 #include "module/session_test.h"
+
+#include <functional>
 
 namespace moru::test {
 namespace {
@@ -125,6 +129,84 @@ TEST_F(Progress, ListsOfPlayersAndSkinsAreKeptOnlyWhenTheyCanBeDrawn)
     EXPECT_EQ(record_data().getBattleReportlist().at(0).round, 1);
     EXPECT_EQ(skin_data().getCurSkinId(), 2);
     EXPECT_TRUE(skin_data().getHasSkin(0) && skin_data().getHasSkin(2) && !skin_data().getHasSkin(1));
+}
+
+TEST_F(Progress, EveryListThatAServerFillsIsBounded)
+{
+    // Each list comes one longer than its store keeps, the entry beyond the limit being the only one that differs.
+    const auto overLimit = [](std::size_t limit, auto entry, decltype(entry) last) {
+        std::vector<decltype(entry)> list(limit, entry);
+        list.push_back(last);
+        return list;
+    };
+    const PlayerSummary player{.baseInfo = {.uid = 1}};
+    const PlayerSummary stranger{.baseInfo = {.uid = 2}};
+    const std::size_t milestones = loadCfg<cfg_honor_token>().size();
+    const std::size_t skins = loadCfg<cfg_skin>().size();
+    const std::size_t emoji = loadCfg<cfg_emoji>().size();
+    const std::size_t arenaRewards = loadCfg<cfg_arena_win_reward>().size();
+
+    const std::tuple<std::string, std::function<void()>, std::function<bool()>> cases[] = {
+        {"duel ranking rows: 1 dropped, beyond the limit of 500",
+         [&] {
+             peer.push(rpc_client_rank_list{0, overLimit(RankData::MAX_ROWS, HonorRankRow{player, 1}, {player, 2})});
+         },
+         [] { return rank_data().getHonorRankData().back().rank == 1; }},
+        {"co-operative ranking rows: 1 dropped",
+         [&] {
+             const RoundRankRow row{.players = {player, player}, .rank = 1};
+             peer.push(rpc_client_rank_list_round{0, overLimit(RankData::MAX_ROWS, row, {.rank = 2})});
+         },
+         [] { return rank_data().getCooperateRankData().back().rank == 1; }},
+        {"players of a co-operative ranking row: 1 dropped",
+         [&] {
+             peer.push(rpc_client_rank_list_round{0, {{.players = overLimit(2, player, stranger)}}});
+         },
+         [] { return rank_data().getCooperateRankData().at(0).players.back().baseInfo.uid == 1; }},
+        {"battle reports: 1 dropped, beyond the limit of 200",
+         [&] {
+             peer.push(rpc_client_battle_report_list{overLimit(RecordData::MAX_REPORTS, BattleReport{}, {.round = 2})});
+         },
+         [] { return record_data().getBattleReportlist().back().round == 0; }},
+        {"players of a battle report: 1 dropped",
+         [&] { peer.push(rpc_client_battle_report_list{{{.players = overLimit(2, player, stranger)}}}); },
+         [] { return record_data().getBattleReportlist().at(0).players.back().baseInfo.uid == 1; }},
+        {"owned skins: 1 dropped",
+         [&] {
+             peer.push(rpc_client_fight_skin_info{overLimit(skins, 1, 2), 1});
+         },
+         [] { return skin_data().getHasSkin(1) && !skin_data().getHasSkin(2); }},
+        {"free milestones taken: 1 dropped",
+         [&] { peer.push(rpc_client_honor_token_info{.freeIds = overLimit(milestones, 1, 2)}); },
+         [] { return !honor_token_data().getIdIsReceviedFree(2); }},
+        {"pass milestones taken: 1 dropped",
+         [&] { peer.push(rpc_client_honor_token_info{.vipIds = overLimit(milestones, 1, 2)}); },
+         [] { return !honor_token_data().getIdIsReceviedVip(2); }},
+        {"arena choices: 1 dropped, beyond the limit of 44",
+         [&] {
+             peer.push(rpc_client_battle_arena_select_ball{0, overLimit(MORU_TYPE_COUNT, 1, 2)});
+         },
+         [] { return arena_data().getSelectableBalls().back() == 1; }},
+        {"arena rewards taken: 1 dropped",
+         [&] { peer.push(rpc_client_battle_arena_info{.rewardIndexes = overLimit(arenaRewards, 1, 2)}); },
+         [] { return arena_data().getRwdIsReceivedByIdx(1) && !arena_data().getRwdIsReceivedByIdx(2); }},
+        {"emoji packs owned: 1 dropped", [&] { peer.push(rpc_client_emoji_info{overLimit(emoji, 0, 1)}); },
+         [] { return emoji_data().emojiTypeList().back() == 0; }},
+        {"daily boxes taken: 1 dropped, beyond the limit of 3",
+         [&] { peer.push(rpc_client_daily_reward_info{overLimit(MissionData::DAILY_BOX_COUNT, 1, 2)}); },
+         [] { return !mission_data().getBoxIsReceived(2); }},
+        {"decks: 1 dropped, beyond the limit of 3",
+         [&] {
+             const Deck deck{{1, 2, 3, 4, 5}};
+             peer.push(rpc_client_moru_deck{overLimit(PageBallData::DECK_COUNT, deck, {{6, 7, 8, 9, 10}}), 1});
+         },
+         [] { return page_ball_data().getUsingMorulist().back().ballList.front() == 1; }},
+    };
+    for (const auto& [line, push, isBounded] : cases) {
+        push();
+        EXPECT_TRUE(logged(line)) << line;
+        EXPECT_TRUE(isBounded()) << line;
+    }
 }
 
 TEST_F(Progress, ReenteringTheGameResetsTheStores)

@@ -1,6 +1,8 @@
 #include "module/pto_data/arena_data.h"
 
 #include "battle_logic/battle_const.h"
+#include "data/cfg_moru.h"
+#include "data/cfg_progress.h"
 #include "module/moru/moru_util.h"
 #include "module/network/checks.h"
 #include "module/network/handler_registry.h"
@@ -13,9 +15,14 @@ namespace moru {
 ArenaData::ArenaData(pto::HandlerRegistry& handlers, ServerStubs& server) : _server(server)
 {
     handlers.add(*this, &ArenaData::rpc_client_battle_arena_info);
-    mirror(handlers, _offer, [](const pto::rpc_client_battle_arena_select_ball& message) {
-        std::ranges::for_each(message.choices, moru_util::requireType);
-    });
+    mirror(
+        handlers, _offer,
+        [](const pto::rpc_client_battle_arena_select_ball& message) {
+            std::ranges::for_each(message.choices, moru_util::requireType);
+        },
+        [](pto::rpc_client_battle_arena_select_ball& kept) {
+            keepAtMost(kept.choices, MORU_TYPE_COUNT, "arena choices");
+        });
 }
 
 bool ArenaData::getRwdIsReceivedByIdx(int index) const
@@ -59,7 +66,9 @@ void ArenaData::rpc_client_battle_arena_info(const pto::rpc_client_battle_arena_
     pto::requireRange("lose count", message.lose, 0);
     _state = static_cast<State>(message.state);
     _run = message;
-    doPtoCallBack(message);
+    // Each win reward is taken once at most.
+    keepAtMost(_run.rewardIndexes, loadCfg<cfg_arena_win_reward>().size(), "arena rewards taken");
+    doPtoCallBack(_run);
 }
 
 } // namespace moru

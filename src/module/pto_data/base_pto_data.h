@@ -5,6 +5,10 @@
 
 #include "tool/signal.h"
 
+#include <algorithm>
+#include <concepts>
+#include <cstddef>
+#include <string_view>
 #include <tuple>
 
 namespace moru {
@@ -15,6 +19,20 @@ class HandlerRegistry;
 
 /// Runs `reset` whenever the game is re-entered, while the subscription lives.
 Subscription onReenterGame(std::function<void()> reset);
+
+void logDropped(std::string_view what, std::size_t dropped, std::size_t limit);
+
+/// Keeps the first `limit` entries of a list that a server filled, and logs what it drops. Each store bounds every
+/// list it keeps, so that a server cannot grow the client without end; no honest server reaches the limits.
+template <class List>
+void keepAtMost(List& list, std::integral auto limit, std::string_view what)
+{
+    const auto kept = static_cast<std::size_t>(std::max<decltype(limit)>(limit, 0));
+    if (list.size() <= kept)
+        return;
+    logDropped(what, list.size() - kept, kept);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+}
 
 /// `Keys` are the keys that the store fires. Registering for any other does not compile.
 template <class... Keys>
@@ -51,15 +69,19 @@ protected:
         (handlers.template add<Messages>([this](const Messages& message) { this->doPtoCallBack(message); }), ...);
     }
 
-    /// Registers a handler that keeps the last such message in `state` and passes it on. `check` may refuse it first.
+    /// Registers a handler that keeps the last such message in `state` and passes on what it keeps. `check` may
+    /// refuse it first; `bound` trims the lists that are kept.
     template <class Message>
-    void mirror(auto& handlers, Message& state, void (*check)(const std::type_identity_t<Message>&) = nullptr)
+    void mirror(auto& handlers, Message& state, void (*check)(const std::type_identity_t<Message>&) = nullptr,
+                void (*bound)(std::type_identity_t<Message>&) = nullptr)
     {
-        handlers.template add<Message>([this, &state, check](const Message& message) {
+        handlers.template add<Message>([this, &state, check, bound](const Message& message) {
             if (check)
                 check(message);
             state = message;
-            this->doPtoCallBack(message);
+            if (bound)
+                bound(state);
+            this->doPtoCallBack(state);
         });
     }
 

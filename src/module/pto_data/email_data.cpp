@@ -48,17 +48,18 @@ EmailData::EmailData(pto::HandlerRegistry& handlers)
     handlers.add(*this, &EmailData::rpc_client_mail_add);
 }
 
-const std::vector<pto::Mail>& EmailData::getEmailListData()
-{
-    std::stable_partition(_mails.begin(), _mails.end(), [](const pto::Mail& mail) { return mail.isPicked == 0; });
-    return _mails;
-}
-
 void EmailData::markPicked(std::string_view glbkey)
 {
     for (pto::Mail& mail : _mails)
         if (mail.glbkey == glbkey)
             mail.isPicked = 1;
+    sort();
+}
+
+void EmailData::sort()
+{
+    std::stable_partition(_mails.begin(), _mails.end(), [](const pto::Mail& mail) { return mail.isPicked == 0; });
+    keepAtMost(_mails, MAX_MAILS, "mails");
 }
 
 std::string EmailData::unpackFMTMsgId(const std::string& text)
@@ -100,6 +101,7 @@ ItemList EmailData::getAttachments(const pto::Mail& mail)
 void EmailData::rpc_client_mail_list(const pto::rpc_client_mail_list& message)
 {
     _mails = message.mails;
+    sort();
     doPtoCallBack(message);
 }
 
@@ -112,6 +114,7 @@ void EmailData::rpc_client_mail_del(const pto::rpc_client_mail_del& message)
 void EmailData::rpc_client_mail_add(const pto::rpc_client_mail_add& message)
 {
     _mails.insert(_mails.begin(), message.mail);
+    sort();
     doPtoCallBack(message);
 }
 

@@ -17,10 +17,14 @@ public:
     static constexpr int TYPE_TOP = 5;
     static constexpr int TYPE_GOTO = 6;
 
+    /// A mailbox of this many is far beyond what a server keeps for a player. Beyond it the last, taken ones first,
+    /// are dropped.
+    static constexpr std::size_t MAX_MAILS = 500;
+
     explicit EmailData(pto::HandlerRegistry& handlers);
 
-    /// The mails not yet taken come first. Within each group the order stays as it was.
-    const std::vector<pto::Mail>& getEmailListData();
+    /// The mails not yet taken come first. Within each group the order is the server's, a new mail at the front.
+    const std::vector<pto::Mail>& getEmailListData() const { return _mails; }
     /// For the row that sends the request, which does not wait for the server.
     void markPicked(std::string_view glbkey);
 
@@ -35,6 +39,7 @@ private:
     void rpc_client_mail_list(const pto::rpc_client_mail_list& message);
     void rpc_client_mail_del(const pto::rpc_client_mail_del& message);
     void rpc_client_mail_add(const pto::rpc_client_mail_add& message);
+    void sort();
 
     std::vector<pto::Mail> _mails;
     Subscription _onReenter = onReenterGame([this] { onCleanUp(); });

@@ -41,6 +41,8 @@ void EmojiData::rpc_client_emoji_info(const pto::rpc_client_emoji_info& message)
     onCleanUp();
     _ownedTypes = message.types;
     const auto& table = loadCfg<cfg_emoji>();
+    // A pack holds one emoji at least.
+    keepAtMost(_ownedTypes, table.size(), "emoji packs owned");
     for (int id = 1; id <= table.size(); ++id) {
         const int type = table.at(id).emojiType;
         _idsByType[type].push_back(id);

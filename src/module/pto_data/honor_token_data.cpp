@@ -14,7 +14,12 @@ constexpr int ROYAL_PASS = 2;
 
 HonorTokenData::HonorTokenData(pto::HandlerRegistry& handlers, const User& user) : _user(user)
 {
-    mirror(handlers, _state);
+    // Each milestone is taken once at most.
+    mirror(handlers, _state, nullptr, [](pto::rpc_client_honor_token_info& kept) {
+        const int milestones = getHonorTokenInfo().size();
+        keepAtMost(kept.freeIds, milestones, "free milestones taken");
+        keepAtMost(kept.vipIds, milestones, "pass milestones taken");
+    });
 }
 
 bool HonorTokenData::getIsVipToken() const

@@ -79,6 +79,7 @@ void MissionData::rpc_client_mission_extern_list(const pto::rpc_client_mission_e
 void MissionData::rpc_client_daily_reward_info(const pto::rpc_client_daily_reward_info& message)
 {
     _takenBoxes = message.boxes;
+    keepAtMost(_takenBoxes, DAILY_BOX_COUNT, "daily boxes taken");
     setMissionTipNum();
     doPtoCallBack(message);
 }

@@ -71,6 +71,10 @@ bool NoticeData::isShowNoticeType(int type) const
 
 void NoticeData::addQueue(int type)
 {
+    if (_queue.size() >= MAX_QUEUED) {
+        logDropped("queued notices", 1, MAX_QUEUED);
+        return;
+    }
     _queue.push_back(type);
     if (!_onEnterMainScene)
         _onEnterMainScene = gEventMgr.regEvent(gEventConst::EV_ENTER_MAIN_SCENE, [this] { showNotice(); });
@@ -96,6 +100,13 @@ void NoticeData::showNotice()
     _onEnterMainScene.reset();
 }
 
+void NoticeData::onCleanUp()
+{
+    _board.clear();
+    _queue.clear();
+    _onEnterMainScene.reset();
+}
+
 void NoticeData::requestAnnonucement()
 {
     _server.rpc_server_gonggao_board();
@@ -109,7 +120,8 @@ Announcement NoticeData::getAnnouncement()
 void NoticeData::rpc_client_common_ads(const pto::rpc_client_common_ads& message)
 {
     _adverts = message.ads;
-    for (const pto::Advert& advert : message.ads)
+    keepAtMost(_adverts, MAX_QUEUED, "adverts");
+    for (const pto::Advert& advert : _adverts)
         addQueue(advert.type);
     doPtoCallBack(message);
 }
@@ -121,6 +133,7 @@ void NoticeData::rpc_client_gonggao_board(const pto::rpc_client_gonggao_board& m
     if (std::ranges::any_of(message.notes, isNew))
         addQueue(VERSION_DESC_TYPE);
     _board = message.notes;
+    keepAtMost(_board, MAX_BOARD_NOTES, "board notes");
 }
 
 std::string NoticeData::noShowKey() const

@@ -28,6 +28,11 @@ class NoticeData final : public BasePtoData<pto::rpc_client_common_ads> {
 public:
     /// In the queue, this type stands for the update notes.
     static constexpr int VERSION_DESC_TYPE = 9999;
+    /// A server has a handful of advert types and pushes them once a login. The queue, and the advert list, keep
+    /// this many at most; later ones are dropped.
+    static constexpr std::size_t MAX_QUEUED = 100;
+    /// Notes of this many versions are far more than the update notes show.
+    static constexpr std::size_t MAX_BOARD_NOTES = 100;
 
     NoticeData(pto::HandlerRegistry& handlers, ServerStubs& server, const User& user, Shell& shell,
                host::KeyValueStore& keyValues, const host::Device& clock);
@@ -53,7 +58,8 @@ public:
     static bool hasAnnouncement() { return false; }
     static bool hasNewAnnouncement() { return false; }
 
-    void onCleanUp() { _board.clear(); }
+    /// A new login starts the queue afresh: the server pushes its adverts again then.
+    void onCleanUp();
 
 private:
     void rpc_client_common_ads(const pto::rpc_client_common_ads& message);

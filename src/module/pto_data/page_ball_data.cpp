@@ -34,6 +34,7 @@ void PageBallData::rpc_client_moru_deck(const pto::rpc_client_moru_deck& message
         std::ranges::for_each(deck.ballList, moru_util::requireType);
     }
     _state = message;
+    keepAtMost(_state.decks, DECK_COUNT, "decks");
     announce();
 }
 

@@ -9,13 +9,23 @@ namespace moru {
 
 RankData::RankData(pto::HandlerRegistry& handlers)
 {
-    mirror(handlers, _honor, [](const pto::rpc_client_rank_list& message) {
-        std::ranges::for_each(message.rows, moru_util::requirePlayer, &pto::HonorRankRow::player);
-    });
-    mirror(handlers, _cooperate, [](const pto::rpc_client_rank_list_round& message) {
-        for (const pto::RoundRankRow& row : message.rows)
-            std::ranges::for_each(row.players, moru_util::requirePlayer);
-    });
+    mirror(
+        handlers, _honor,
+        [](const pto::rpc_client_rank_list& message) {
+            std::ranges::for_each(message.rows, moru_util::requirePlayer, &pto::HonorRankRow::player);
+        },
+        [](pto::rpc_client_rank_list& kept) { keepAtMost(kept.rows, MAX_ROWS, "duel ranking rows"); });
+    mirror(
+        handlers, _cooperate,
+        [](const pto::rpc_client_rank_list_round& message) {
+            for (const pto::RoundRankRow& row : message.rows)
+                std::ranges::for_each(row.players, moru_util::requirePlayer);
+        },
+        [](pto::rpc_client_rank_list_round& kept) {
+            keepAtMost(kept.rows, MAX_ROWS, "co-operative ranking rows");
+            for (pto::RoundRankRow& row : kept.rows)
+                keepAtMost(row.players, MAX_PLAYERS, "players of a co-operative ranking row");
+        });
 }
 
 void RankData::onCleanUp()

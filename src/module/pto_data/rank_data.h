@@ -9,6 +9,11 @@ namespace moru {
 /// Every player in a row has at most five moru, each of a valid type and level.
 class RankData final : public BasePtoData<pto::rpc_client_rank_list, pto::rpc_client_rank_list_round> {
 public:
+    /// Far more rows than a ranking shows; the rest are dropped.
+    static constexpr std::size_t MAX_ROWS = 500;
+    /// The players of a co-operative match.
+    static constexpr std::size_t MAX_PLAYERS = 2;
+
     explicit RankData(pto::HandlerRegistry& handlers);
 
     const std::vector<pto::HonorRankRow>& getHonorRankData() const { return _honor.rows; }

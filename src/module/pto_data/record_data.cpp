@@ -9,10 +9,17 @@ namespace moru {
 
 RecordData::RecordData(pto::HandlerRegistry& handlers)
 {
-    mirror(handlers, _state, [](const pto::rpc_client_battle_report_list& message) {
-        for (const pto::BattleReport& report : message.reports)
-            std::ranges::for_each(report.players, moru_util::requirePlayer);
-    });
+    mirror(
+        handlers, _state,
+        [](const pto::rpc_client_battle_report_list& message) {
+            for (const pto::BattleReport& report : message.reports)
+                std::ranges::for_each(report.players, moru_util::requirePlayer);
+        },
+        [](pto::rpc_client_battle_report_list& kept) {
+            keepAtMost(kept.reports, MAX_REPORTS, "battle reports");
+            for (pto::BattleReport& report : kept.reports)
+                keepAtMost(report.players, MAX_PLAYERS, "players of a battle report");
+        });
 }
 
 } // namespace moru

@@ -9,6 +9,11 @@ namespace moru {
 /// Every player in a report has at most five moru, each of a valid type and level.
 class RecordData final : public BasePtoData<pto::rpc_client_battle_report_list> {
 public:
+    /// Far more matches than a player looks back on; the rest are dropped.
+    static constexpr std::size_t MAX_REPORTS = 200;
+    /// The players of a match.
+    static constexpr std::size_t MAX_PLAYERS = 2;
+
     explicit RecordData(pto::HandlerRegistry& handlers);
 
     const std::vector<pto::BattleReport>& getBattleReportlist() const { return _state.reports; }

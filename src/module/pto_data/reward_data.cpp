@@ -1,7 +1,6 @@
 #include "module/pto_data/reward_data.h"
 
 #include "data/cfg_item.h"
-#include "module/network/checks.h"
 #include "module/network/handler_registry.h"
 #include "module/pto_data/moru_data.h"
 #include "module/shell/shell.h"
@@ -9,6 +8,7 @@
 #include "tool/logger.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace moru {
 
@@ -42,10 +42,16 @@ ItemList RewardData::normalConvertData(const std::vector<pto::Reward>& list)
     const auto& catalogue = loadCfg<cfg_reward_id_key>();
     ItemList items;
     for (const pto::Reward& entry : list) {
-        pto::requireRange("reward row", entry.k, 1, catalogue.size());
+        // One entry that this client cannot use must not cost the player the rest of the message: the server has
+        // applied all of it, and the top bar would disagree with it until the next profile.
+        const ItemRow* row = catalogue.find(entry.k);
+        if (!row)
+            gLogger::warn(T("reward entry skipped: row %d is not in the item catalogue", entry.k));
         // A cost is negated, and the lowest int has no opposite.
-        pto::requireRange("reward amount", entry.v, -std::numeric_limits<int>::max());
-        items.push_back({catalogue.at(entry.k).key, entry.v});
+        else if (entry.v == std::numeric_limits<int>::min())
+            gLogger::warn(T("reward entry skipped: the amount %d of %s is out of range", entry.v, row->key));
+        else
+            items.push_back({row->key, entry.v});
     }
     return items;
 }

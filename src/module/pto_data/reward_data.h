@@ -25,7 +25,7 @@ public:
     static std::optional<int> getRewardQXtype(std::string_view key);
     /// 0 for a key that the catalogue lacks.
     static int getQuality(std::string_view key);
-    /// Throws a ProtocolError when an entry names no row of the catalogue.
+    /// Leaves out, with a log line, each entry that names no row of the catalogue or whose amount has no opposite.
     static ItemList normalConvertData(const std::vector<pto::Reward>& list);
 
 private:

@@ -9,10 +9,14 @@ namespace moru {
 
 SkinData::SkinData(pto::HandlerRegistry& handlers)
 {
-    mirror(handlers, _state, [](const pto::rpc_client_fight_skin_info& message) {
-        if (!getSkinCfg().find(message.current))
-            throw pto::ProtocolError(T("skin %d is unknown", message.current));
-    });
+    mirror(
+        handlers, _state,
+        [](const pto::rpc_client_fight_skin_info& message) {
+            if (!getSkinCfg().find(message.current))
+                throw pto::ProtocolError(T("skin %d is unknown", message.current));
+        },
+        // No player owns more skins than the table has.
+        [](pto::rpc_client_fight_skin_info& kept) { keepAtMost(kept.ids, getSkinCfg().size(), "owned skins"); });
 }
 
 bool SkinData::getHasSkin(int id) const
