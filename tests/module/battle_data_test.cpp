@@ -181,6 +181,14 @@ TEST_F(InMatch, TheGameServerCannotSpeakForTheBattleServer)
     EXPECT_TRUE(logged("rpc parse error. rpc_client_brpc_frame_sync does not travel on this connection"));
 }
 
+TEST_F(InMatch, AnOversizedPackageEndsTheBattleConnectionWithItsReason)
+{
+    peer.battleLink().toClient = "\x7f\xff\xff\xff";
+    session.poll(0);
+    EXPECT_FALSE(connect_battle().isConnecting());
+    EXPECT_TRUE(logged("battle\tonError\t5\tthe peer announced an oversized package"));
+}
+
 struct OlderKeyFrame {
     static constexpr auto NAME = "rpc_client_battle_commands";
     std::vector<int> commands;
