@@ -42,6 +42,16 @@ struct Battle : testing::Test, test::OfflineClient {
         return marks;
     }
 
+    void stepUntilReported(std::string_view action)
+    {
+        for (int frame = 0; frame < 600; ++frame) {
+            client.step();
+            if (std::ranges::count(takeReports(), action) > 0)
+                return;
+        }
+        ADD_FAILURE() << action << " was never reported";
+    }
+
     void end(int winner, bool isConceded = false)
     {
         peer.pushPhase("battleOver", winner, isConceded ? 1 : 0);
@@ -130,6 +140,65 @@ TEST_F(Battle, ABrokenConnectionLeadsToTheMainSceneAtEveryStage)
         EXPECT_THAT(client.text("textMessage"), testing::HasSubstr("战斗服务器"));
         expectOKLeadsToTheMainScene();
     }
+}
+
+TEST_F(Battle, ASilentBattleServerLeadsToTheMainSceneAfterFifteenSecondsOfWaiting)
+{
+    const auto tryToWinOnLives = [&] {
+        match.info.players[1].cfg.hp = 1;
+        match.begin();
+        match.playUntil([&] { return match.battle().isBattleOver(); });
+    };
+    const struct {
+        const char* awaited;
+        std::function<void()> reachWait;
+    } cases[] = {
+        {"a key frame", [&] { match.begin(); }},
+        {"roundBegin",
+         [&] {
+             match.enter();
+             stepUntilReported("roundReady");
+         }},
+        {"bossBegin",
+         [&] {
+             match.info.settings.oneRoundTime = 1;
+             match.begin();
+             match.playUntil([&] { return match.battle().isWaitingForBossStage(); });
+             stepUntilReported("bossReady");
+         }},
+        {"battleOver after a concession",
+         [&] {
+             match.begin();
+             client.tap("spbtnGiveUp");
+             client.tap("imgbtnOK");
+         }},
+        {"battleOver after the last life", tryToWinOnLives},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.awaited);
+        match.info = test::FakeServer::defaultMatch();
+        each.reachWait();
+        ASSERT_FALSE(client.has("view_common_message"));
+        client.run(14.5);
+        EXPECT_FALSE(client.has("view_common_message"));
+        client.run(1);
+        EXPECT_EQ(client.text("textMessage"), "与战斗服务器的连接已断开");
+        // The server is given up on, so that a late word cannot change the outcome.
+        EXPECT_FALSE(connect_battle().isConnecting());
+        expectOKLeadsToTheMainScene();
+    }
+}
+
+TEST_F(Battle, KeyFramesThatKeepComingKeepTheMatchGoing)
+{
+    match.begin();
+    match.playSeconds(20);
+    client.run(14.5);
+    EXPECT_FALSE(client.has("view_common_message"));
+    match.play();
+    client.run(14.5);
+    EXPECT_FALSE(client.has("view_common_message"));
+    EXPECT_GT(match.battle().getFrameCount(), 1000);
 }
 
 TEST_F(Battle, ASecondMatchAnnouncedDuringOneChangesNothing)
