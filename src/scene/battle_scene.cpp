@@ -7,6 +7,7 @@
 #include "module/network/connect.h"
 #include "module/pto_data/battle_data.h"
 #include "scene/battle_exit.h"
+#include "tool/logger.h"
 #include "ui/battle_scene/battle_result_pop_layers.h"
 #include "ui/battle_scene/battle_ui_layer.h"
 #include "ui/tool/audio_tool.h"
@@ -72,6 +73,7 @@ void BaseBattleScene::onExit()
     BaseScene::onExit();
     _onConnectionError.reset();
     swicthBattleStatus(false);
+    _patience.stop();
     _battleMgr->cleanUp();
     csb_effect_manager().cleanUp();
     battle_data().cleanUp();
@@ -84,11 +86,48 @@ void BaseBattleScene::swicthBattleStatus(bool on)
         _tick.stop();
     else if (!_tick.isActive())
         _tick = host::director().scheduler().every(_battleMgr->getSettings().logicFrameInterval(),
-                                                   [this] { _battleMgr->callOut(); });
+                                                   [this] { runLogicTick(); });
+    if (!on)
+        answered(Awaited::KeyFrame);
+}
+
+void BaseBattleScene::runLogicTick()
+{
+    const int frame = _battleMgr->getFrameCount();
+    _battleMgr->callOut();
+    if (_battleMgr->getFrameCount() != frame)
+        answered(Awaited::KeyFrame);
+    else if (_awaited == Awaited::Nothing && _tick.isActive() && !_battleMgr->isBattleOver() &&
+             !_battleMgr->isWaitingForBossStage())
+        awaitServer(Awaited::KeyFrame);
+}
+
+void BaseBattleScene::awaitServer(Awaited awaited)
+{
+    if (_awaited == Awaited::BattleOver || _ending)
+        return;
+    _awaited = awaited;
+    _patience = host::director().scheduler().after(PATIENCE_SECONDS, [this] { onServerSilent(); });
+}
+
+void BaseBattleScene::answered(Awaited awaited)
+{
+    if (_awaited != awaited)
+        return;
+    _awaited = Awaited::Nothing;
+    _patience.stop();
+}
+
+void BaseBattleScene::onServerSilent()
+{
+    gLogger::error(T("the battle server has sent nothing awaited for %g s", PATIENCE_SECONDS));
+    connect_battle().disconnect();
+    endWith(Ending::ConnectionLost);
 }
 
 void BaseBattleScene::onRoundBegin()
 {
+    answered(Awaited::RoundBegin);
     setTouchEnabled(true);
     swicthBattleStatus(true);
 }
@@ -97,6 +136,7 @@ void BaseBattleScene::onTryBattleOver(int losingSide)
 {
     swicthBattleStatus(false);
     battle_data().sendClientBattleResult(losingSide);
+    awaitServer(Awaited::BattleOver);
     setTouchEnabled(false);
 }
 
@@ -112,6 +152,7 @@ void BaseBattleScene::endWith(Ending ending)
         return;
     _ending = ending;
     swicthBattleStatus(false);
+    _patience.stop();
     if (_hasFadedIn)
         showEnding(ending);
 }
@@ -186,7 +227,8 @@ BattleMapLayer& BattleScene::createMapLayer()
 
 void BattleScene::createUILayer()
 {
-    _uiLayer = &createLayer<BattleUILayer>(LAYER_TYPE::UI, getBattleMgr(), [this] { onSelfHurt(); });
+    _uiLayer = &createLayer<BattleUILayer>(
+        LAYER_TYPE::UI, getBattleMgr(), [this] { onSelfHurt(); }, [this] { onGiveUp(); });
 }
 
 void BattleScene::initTipLayer()
@@ -199,6 +241,8 @@ void BattleScene::initTipLayer()
 void BattleScene::regEvent()
 {
     BaseBattleScene::regEvent();
+    listenWhilePlaying(BATTLE_ROUND_READY, [this] { awaitServer(Awaited::RoundBegin); });
+    listenWhilePlaying(BATTLE_BOSS_READY, [this] { onBossReady(); });
     listenWhilePlaying(BATTLE_ENTER_BOSS_STAGE, [this] { onBattlePause(); });
     listenWhilePlaying(BATTLE_BOSS_BEGIN, [this] { onBattleResume(); });
     listenWhilePlaying(BATTLE_MONSTER_CLEANED, [this] { onMonsterCleaned(); });
@@ -211,6 +255,19 @@ void BattleScene::startBattle()
     gAudioTool::playBgm(gAudioTool::BGM_TYPE::BATTLE);
 }
 
+void BattleScene::onGiveUp()
+{
+    battle_data().giveUpBattle();
+    awaitServer(Awaited::BattleOver);
+}
+
+void BattleScene::onBossReady()
+{
+    // Each boss reports its entry; one that finishes after "bossBegin" awaits nothing.
+    if (battleMgr().isWaitingForBossStage())
+        awaitServer(Awaited::BossBegin);
+}
+
 void BattleScene::onBattlePause()
 {
     setTouchEnabled(false);
@@ -220,6 +277,7 @@ void BattleScene::onBattlePause()
 
 void BattleScene::onBattleResume()
 {
+    answered(Awaited::BossBegin);
     setTouchEnabled(true);
     battleMgr().realEnterBossStage();
     swicthBattleStatus(true);

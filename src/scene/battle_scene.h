@@ -50,6 +50,15 @@ protected:
     /// Switches the logic tick, of which there is never more than one.
     void swicthBattleStatus(bool on);
 
+    /// What the match cannot go on without. A battle server may fall silent and keep its socket open, so one that
+    /// leaves the client waiting for long is taken for lost.
+    enum class Awaited { Nothing, KeyFrame, RoundBegin, BossBegin, BattleOver };
+    static constexpr double PATIENCE_SECONDS = 15;
+    /// Starts the wait afresh. The verdict, once awaited, is not replaced by a lesser wait.
+    void awaitServer(Awaited awaited);
+    /// Ends the wait if it was for that.
+    void answered(Awaited awaited);
+
     host::Node& background() const { return *_background; }
     BattleMapLayer& mapLayer() const { return *_mapLayer; }
     BattleManager& battleMgr() { return *_battleMgr; }
@@ -62,6 +71,8 @@ private:
     void onExitTransitionStart() override;
     void onExit() override;
 
+    void runLogicTick();
+    void onServerSilent();
     void onRoundBegin();
     void onTryBattleOver(int losingSide);
     void onBattleOver();
@@ -85,6 +96,8 @@ private:
     host::Node* _background = nullptr;
     BattleMapLayer* _mapLayer = nullptr;
     host::Timer _tick;
+    host::Timer _patience;
+    Awaited _awaited = Awaited::Nothing;
     Signal<> _frameEnded;
     /// Held from construction, since the connection can break before the scene enters.
     Subscription _onConnectionError;
@@ -101,6 +114,8 @@ private:
     void regEvent() override;
     void startBattle() override;
 
+    void onGiveUp();
+    void onBossReady();
     void onBattlePause();
     void onBattleResume();
     void onMonsterCleaned();

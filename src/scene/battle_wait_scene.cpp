@@ -28,6 +28,7 @@ std::string_view loadingPicture(BATTLE_TYPE battleType)
 void BattleWaitScene::initData()
 {
     _curBattleType = battle_data().getCurBattleType();
+    battle_data().enterMatch();
 }
 
 void BattleWaitScene::initLayer()

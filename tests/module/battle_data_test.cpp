@@ -1,4 +1,5 @@
 #include "module/debug/simulate_server.h"
+#include "module/network/battle_phase.h"
 #include "module/pto_data/battle_data.h"
 #include "module/session_test.h"
 
@@ -158,6 +159,34 @@ TEST_F(InMatch, TurnsTheServersPhasesIntoEventsAndDropsTheRest)
     battle_data().cleanUp();
     EXPECT_EQ(battle_data().getSelfSideIndex(), 1);
     EXPECT_TRUE(battle_data().isConcede());
+}
+
+TEST_F(InMatch, TheGameServerCannotSpeakForTheBattleServer)
+{
+    record(BATTLE_OVER);
+    const auto onGameLink = [&](auto message) {
+        peer.gameLink().toClient += host::framePackage(pack(peer.schema, std::move(message)).bytes());
+    };
+    for (const bool isBattleOpen : {true, false}) {
+        if (!isBattleOpen)
+            connect_battle().disconnect();
+        onGameLink(rpc_client_brpc_frame_sync{1, {1200000}});
+        onGameLink(rpc_client_brpc_proto{BattlePhaseMessage{"battleOver", 1, 1}.toText()});
+        onGameLink(rpc_client_tell_me{"still heard"});
+        session.poll(0);
+        EXPECT_EQ(battle_data().commandList().keyFrameCount(), 0);
+        EXPECT_THAT(events, IsEmpty());
+        EXPECT_THAT(std::exchange(ui.toasts, {}), ElementsAre("still heard"));
+    }
+    EXPECT_TRUE(logged("rpc parse error. rpc_client_brpc_frame_sync does not travel on this connection"));
+}
+
+TEST_F(InMatch, AnOversizedPackageEndsTheBattleConnectionWithItsReason)
+{
+    peer.battleLink().toClient = "\x7f\xff\xff\xff";
+    session.poll(0);
+    EXPECT_FALSE(connect_battle().isConnecting());
+    EXPECT_TRUE(logged("battle\tonError\t5\tthe peer announced an oversized package"));
 }
 
 struct OlderKeyFrame {

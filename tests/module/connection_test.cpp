@@ -112,6 +112,56 @@ TEST(RealSocket, TheKeyFilesOfTheSettingsAdmitOnlyTheRightServer)
     }
 }
 
+TEST(RealSocket, AFailedBattleConnectionLogsItsReasonOnce)
+{
+    const host::KeyPair client = host::generateKeyPair();
+    const host::KeyPair server = host::generateKeyPair();
+    const host::KeyPair stranger = host::generateKeyPair();
+    const host::KeyPair weak = host::generateKeyPair(1024);
+    host::MessageListener trusted(0, server.privateKey, {client.publicKey});
+    host::MessageListener untrusted(0, stranger.privateKey, {client.publicKey});
+    const WebServer oldTls(WebServer::Scheme::Tls12);
+    const WebServer plain;
+    const struct {
+        const char* peer;
+        int port;
+        std::string clientKey;
+        const char* reason;
+    } cases[] = {
+        {"a server with another key", untrusted.port(), client.privateKey, "3\tthe secure handshake failed"},
+        {"a client key that is too short", trusted.port(), weak.privateKey, "1\tthe private key must be an RSA key"},
+        {"a server of TLS 1.2", oldTls.port(), client.privateKey, "3\tthe secure handshake failed"},
+        {"a server that speaks no TLS", plain.port(), client.privateKey, "3\tthe secure handshake failed"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.peer);
+        const TempDir folder;
+        settings().CLIENT_PRIVATE_KEY_FILE = folder.write("client.pem", each.clientKey);
+        settings().SERVER_PUBLIC_KEY_FILE = folder.write("server.pem", server.publicKey);
+        host::Platform platform(folder.path(), std::make_unique<RecordingDevice>(), std::make_unique<RecordingAudio>());
+        RecordingShell ui;
+        Session session(platform, ui);
+        std::vector<std::unique_ptr<host::MessageSocket>> accepted;
+        const LogCapture log;
+
+        connect_battle().connect("127.0.0.1", each.port);
+        ASSERT_TRUE(waitFor([&] { return !connect_battle().isConnecting(); },
+                            [&] {
+                                session.poll(0);
+                                for (host::MessageListener* listener : {&trusted, &untrusted})
+                                    if (auto socket = listener->accept())
+                                        accepted.push_back(std::move(socket));
+                                for (const auto& socket : accepted)
+                                    socket->dispatch();
+                            }));
+        const auto failures = std::ranges::count_if(
+            log.lines(), [](const std::string& line) { return line.find("onError") != std::string::npos; });
+        EXPECT_EQ(failures, 1);
+        EXPECT_TRUE(log.contains(T("battle\tonError\t%s", each.reason)));
+        EXPECT_FALSE(log.contains("KEY-----"));
+    }
+}
+
 TEST_F(Connected, PackagesDecodeAlikeWhereverTheStreamIsSplit)
 {
     peer.queue(rpc_client_tell_me{"one"});

@@ -1,4 +1,5 @@
 #include "module/network/battle_phase.h"
+#include "module/pto_data/battle_data.h"
 #include "module/pto_data/emoji_data.h"
 #include "scene/login_scene.h"
 #include "scene/main_scene.h"
@@ -39,6 +40,16 @@ struct Battle : testing::Test, test::OfflineClient {
         for (int icon = 1; icon <= 3; ++icon)
             marks += picture(T("%s/spHp%d", side, icon)) == "sprite/img_hp.png" ? '+' : '-';
         return marks;
+    }
+
+    void stepUntilReported(std::string_view action)
+    {
+        for (int frame = 0; frame < 600; ++frame) {
+            client.step();
+            if (std::ranges::count(takeReports(), action) > 0)
+                return;
+        }
+        ADD_FAILURE() << action << " was never reported";
     }
 
     void end(int winner, bool isConceded = false)
@@ -129,6 +140,116 @@ TEST_F(Battle, ABrokenConnectionLeadsToTheMainSceneAtEveryStage)
         EXPECT_THAT(client.text("textMessage"), testing::HasSubstr("战斗服务器"));
         expectOKLeadsToTheMainScene();
     }
+}
+
+TEST_F(Battle, ASilentBattleServerLeadsToTheMainSceneAfterFifteenSecondsOfWaiting)
+{
+    const auto tryToWinOnLives = [&] {
+        match.info.players[1].cfg.hp = 1;
+        match.begin();
+        match.playUntil([&] { return match.battle().isBattleOver(); });
+    };
+    const struct {
+        const char* awaited;
+        std::function<void()> reachWait;
+    } cases[] = {
+        {"a key frame", [&] { match.begin(); }},
+        {"roundBegin",
+         [&] {
+             match.enter();
+             stepUntilReported("roundReady");
+         }},
+        {"bossBegin",
+         [&] {
+             match.info.settings.oneRoundTime = 1;
+             match.begin();
+             match.playUntil([&] { return match.battle().isWaitingForBossStage(); });
+             stepUntilReported("bossReady");
+         }},
+        {"battleOver after a concession",
+         [&] {
+             match.begin();
+             client.tap("spbtnGiveUp");
+             client.tap("imgbtnOK");
+         }},
+        {"battleOver after the last life", tryToWinOnLives},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.awaited);
+        match.info = test::FakeServer::defaultMatch();
+        each.reachWait();
+        ASSERT_FALSE(client.has("view_common_message"));
+        client.run(14.5);
+        EXPECT_FALSE(client.has("view_common_message"));
+        client.run(1);
+        EXPECT_EQ(client.text("textMessage"), "与战斗服务器的连接已断开");
+        // The server is given up on, so that a late word cannot change the outcome.
+        EXPECT_FALSE(connect_battle().isConnecting());
+        expectOKLeadsToTheMainScene();
+    }
+}
+
+TEST_F(Battle, KeyFramesThatKeepComingKeepTheMatchGoing)
+{
+    match.begin();
+    match.playSeconds(20);
+    client.run(14.5);
+    EXPECT_FALSE(client.has("view_common_message"));
+    match.play();
+    client.run(14.5);
+    EXPECT_FALSE(client.has("view_common_message"));
+    EXPECT_GT(match.battle().getFrameCount(), 1000);
+}
+
+TEST_F(Battle, ASecondMatchAnnouncedDuringOneChangesNothing)
+{
+    pto::rpc_client_battle_info other = test::FakeServer::defaultMatch(2);
+    other.serverInfo = {.ip = "127.0.0.2", .port = 15012, .roomId = 8, .randomSeed = 5};
+    const std::function<void()> stages[] = {
+        [&] {
+            match.wait();
+            peer.push(other);
+            peer.pushPhase("connect");
+            client.run(0.6);
+            client.run(2.4);
+            peer.pushPhase("roundBegin");
+        },
+        [&] {
+            match.begin();
+            match.playSeconds(1);
+            peer.push(other);
+        },
+    };
+    for (const auto& reachStage : stages) {
+        SCOPED_TRACE(&reachStage - stages);
+        const test::LogCapture log;
+        reachStage();
+        EXPECT_TRUE(log.contains("a match is under way, function name=rpc_client_battle_info"));
+        EXPECT_EQ(peer.battleLink().port, 15011);
+        EXPECT_EQ(battle_data().getSelfSideIndex(), 1);
+        const int frame = match.battle().getFrameCount();
+        match.playSeconds(2);
+        EXPECT_GE(match.battle().getFrameCount(), frame + 100);
+        EXPECT_EQ(match.battle().getPlayerObj(true).getSideIndex(), 1);
+        end(2);
+        expectOKLeadsToTheMainScene();
+    }
+    peer.push(other);
+    EXPECT_EQ(battle_data().serverInfo().roomId, 8);
+}
+
+TEST_F(Battle, AVerdictWithoutAWinnerIsDropped)
+{
+    match.begin();
+    const test::LogCapture log;
+    for (const std::optional<int> win : {std::optional<int>(), std::optional(0), std::optional(3)}) {
+        peer.pushPhase("battleOver", win, 1);
+        client.run(0.6);
+        EXPECT_FALSE(client.has("view_pvp_battle_result"));
+    }
+    EXPECT_TRUE(log.contains("battleOver must name side 1 or 2, not 3"));
+    end(1, true);
+    EXPECT_EQ(client.text("textMessage"), "对手投降，战斗结束！");
 }
 
 TEST_F(Battle, ALostGameConnectionStaysInFrontOfTheMatchUntilItLeadsToALogin)

@@ -25,6 +25,8 @@ public:
     void runDelayedCalls();
 
 private:
+    bool carries(std::string_view name) const override { return !pto::isBattleMessage(name); }
+
     struct DelayedCall {
         int id;
         pto::HandlerRegistry::Handler handler;

@@ -14,6 +14,7 @@ public:
     void updateBattlePto(const pto::Schema& schema);
 
 private:
+    bool carries(std::string_view name) const override { return pto::isBattleMessage(name); }
     bool isKeyFrame(const pto::Call& call) const override;
 };
 

@@ -70,6 +70,11 @@ void RpcChannel::rpc_parse(const std::function<bool()>& isWanted)
             gLogger::error(error.what());
             return;
         }
+        if (!carries(call.name)) {
+            gLogger::error(
+                T("%s parse error. %s does not travel on this connection, pid:%d", _tags.name, call.name, call.id));
+            continue;
+        }
         if (isKeyFrame(call)) {
             handle(call);
             return;

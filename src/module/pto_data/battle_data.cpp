@@ -87,6 +87,9 @@ BattleData::BattleData(pto::HandlerRegistry& handlers, ServerStubs& server, Batt
     passOn<pto::rpc_client_cancel_game, pto::rpc_client_cancel_friend_room, pto::rpc_client_brpc_login_return,
            pto::rpc_client_brpc_close_reason>(handlers);
     _battleConnection.setConnectCB([this] { onConnectBattleServer(); });
+    _battleConnection.setErrorCB([](host::SocketError code, const std::string& message) {
+        gLogger::error("battle", "onError", static_cast<int>(code), message);
+    });
 }
 
 void BattleData::startGame(BATTLE_TYPE battleType)
@@ -183,6 +186,7 @@ void BattleData::cleanUp()
     _curBattleType = BATTLE_TYPE::NORMAL;
     _serverInfo = {};
     _resultData = {};
+    _isInMatch = false;
     setBattleInfo({});
 }
 
@@ -195,6 +199,8 @@ void BattleData::rpc_client_start_game(const pto::rpc_client_start_game& message
 
 void BattleData::rpc_client_battle_info(const pto::rpc_client_battle_info& message)
 {
+    if (_isInMatch)
+        throw pto::ProtocolError("a match is under way");
     pto::requireRange("port", message.serverInfo.port, 0, MAX_PORT);
     setBattleInfo(toBattleInfo(message, _curBattleType));
     _serverInfo = message.serverInfo;
@@ -219,6 +225,10 @@ void BattleData::rpc_client_brpc_proto(const pto::rpc_client_brpc_proto& message
     } else if (phase.action == "bossOver") {
         gEventMgr.trigEvent(BATTLE_ROUND_OVER, phase.param);
     } else if (phase.action == "battleOver") {
+        // Without a winner the verdict would read as a defeat.
+        if (!phase.win || !isSide(*phase.win))
+            throw pto::ProtocolError(
+                T("battleOver must name side 1 or 2, not %s", phase.win ? std::to_string(*phase.win) : "none"));
         _winSide = phase.win;
         _isConcede = phase.concede == 1;
         gEventMgr.trigEvent(BATTLE_OVER);

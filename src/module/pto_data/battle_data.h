@@ -47,6 +47,9 @@ public:
     const pto::rpc_client_battle_result_data& resultData() const { return _resultData; }
     /// Starts a match afresh, without any key frame.
     void setBattleInfo(BattleInfo info);
+    /// Called once a scene plays the match. Until cleanUp, another battle info is refused: it would take away the key
+    /// frames and the side that the match reads.
+    void enterMatch() { _isInMatch = true; }
 
     int getSelfSideIndex() const { return _info.selfIndex; }
     int getOpponentSideIndex() const { return OPPONENT_SIDE(_info.selfIndex); }
@@ -107,6 +110,7 @@ private:
     pto::rpc_client_battle_result_data _resultData;
     std::optional<int> _winSide;
     bool _isConcede = false;
+    bool _isInMatch = false;
     Subscription _onReenter = onReenterGame([this] { cleanUp(); });
 };
 

@@ -122,8 +122,8 @@ void BaseBattleUILayer::updateSp()
         slot->showAffordable(sp);
 }
 
-BattleUILayer::BattleUILayer(const BattleManager& battle, Callback onSelfHurt)
-    : BaseBattleUILayer(battle), _onSelfHurt(std::move(onSelfHurt)),
+BattleUILayer::BattleUILayer(const BattleManager& battle, Callback onSelfHurt, Callback onGiveUp)
+    : BaseBattleUILayer(battle), _onSelfHurt(std::move(onSelfHurt)), _onGiveUp(std::move(onGiveUp)),
       _midNode(addLayout("node_mid_info", gScreenTool().battlecp))
 {
     std::ranges::reverse(_selfHp);
@@ -144,9 +144,8 @@ void BattleUILayer::initView()
 void BattleUILayer::initEvent()
 {
     BaseBattleUILayer::initEvent();
-    gUITool::registerButton(_midNode.get("spbtnGiveUp"), [] {
-        CommonMessagePopLayer::confirm(T("是否认输，放弃该场战斗？"), [] { battle_data().giveUpBattle(); });
-    });
+    gUITool::registerButton(_midNode.get("spbtnGiveUp"),
+                            [this] { CommonMessagePopLayer::confirm(T("是否认输，放弃该场战斗？"), _onGiveUp); });
 }
 
 void BattleUILayer::regEvent()

@@ -45,7 +45,8 @@ private:
 /// A duel adds the round timer, the boss notice, both sides' lives and the give-up button.
 class BattleUILayer final : public BaseBattleUILayer {
 public:
-    BattleUILayer(const BattleManager& battle, Callback onSelfHurt);
+    /// `onGiveUp` runs once the player has confirmed the concession.
+    BattleUILayer(const BattleManager& battle, Callback onSelfHurt, Callback onGiveUp);
 
     void doBossSelectEffect() const;
 
@@ -61,6 +62,7 @@ private:
     void updateHp();
 
     Callback _onSelfHurt;
+    Callback _onGiveUp;
     const Widgets _midNode;
     host::Node& _textRemainTime = _midNode.get("textRemainTime");
     host::Label& _textnumRemainNum = _midNode.get<host::Label>("textnumRemainNum");

@@ -26,7 +26,7 @@ void sendFile(const std::filesystem::path& file, std::size_t cutAt, httplib::Res
     response.set_content_provider(std::filesystem::file_size(file), "application/octet-stream", sendPiece);
 }
 
-std::unique_ptr<httplib::Server> makeSelfSignedServer()
+std::unique_ptr<httplib::Server> makeSelfSignedServer(int maxVersion)
 {
     constexpr unsigned KEY_BITS = 2048;
     constexpr long ONE_DAY = 86400;
@@ -39,13 +39,26 @@ std::unique_ptr<httplib::Server> makeSelfSignedServer()
     X509_set_issuer_name(certificate.get(), X509_get_subject_name(certificate.get()));
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
-    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    auto server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    SSL_CTX_set_max_proto_version(server->ssl_context(), maxVersion);
+    return server;
+}
+
+std::unique_ptr<httplib::Server> makeServer(WebServer::Scheme scheme)
+{
+    switch (scheme) {
+    case WebServer::Scheme::Https:
+        return makeSelfSignedServer(0);
+    case WebServer::Scheme::Tls12:
+        return makeSelfSignedServer(TLS1_2_VERSION);
+    default:
+        return std::make_unique<httplib::Server>();
+    }
 }
 
 } // namespace
 
-WebServer::WebServer(Scheme scheme)
-    : _scheme(scheme), _server(scheme == Scheme::Https ? makeSelfSignedServer() : std::make_unique<httplib::Server>())
+WebServer::WebServer(Scheme scheme) : _scheme(scheme), _server(makeServer(scheme))
 {
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         serve(request, response);
@@ -66,7 +79,7 @@ WebServer::~WebServer()
 
 std::string WebServer::url(const std::string& path) const
 {
-    return (_scheme == Scheme::Https ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(_port) + path;
+    return (_scheme == Scheme::Http ? "http" : "https") + std::string("://127.0.0.1:") + std::to_string(_port) + path;
 }
 
 void WebServer::setPolicy(Policy policy)

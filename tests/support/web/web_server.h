@@ -43,8 +43,9 @@ public:
     /// Runs on the server's threads, one call at a time.
     using Policy = std::function<Reply(const Request&)>;
 
-    /// Https serves under a certificate that the server made for itself, which no authority vouches for.
-    enum class Scheme { Http, Https };
+    /// Https serves under a certificate that the server made for itself, which no authority vouches for. Tls12 is
+    /// Https that speaks no later version than TLS 1.2.
+    enum class Scheme { Http, Https, Tls12 };
 
     explicit WebServer(Scheme scheme = Scheme::Http);
     ~WebServer();
@@ -54,6 +55,7 @@ public:
     /// "http://127.0.0.1:port" (or "https://…"), followed by the path.
     std::string url(const std::string& path = {}) const;
     const TempDir& files() const { return _files; }
+    int port() const { return _port; }
 
     void setPolicy(Policy policy);
     /// The requests since the last call.
