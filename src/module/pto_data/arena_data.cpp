@@ -1,7 +1,6 @@
 #include "module/pto_data/arena_data.h"
 
 #include "battle_logic/battle_const.h"
-#include "module/moru/moru_util.h"
 #include "module/network/checks.h"
 #include "module/network/handler_registry.h"
 #include "module/network/server_stubs.h"
@@ -14,7 +13,7 @@ ArenaData::ArenaData(pto::HandlerRegistry& handlers, ServerStubs& server) : _ser
 {
     handlers.add(*this, &ArenaData::rpc_client_battle_arena_info);
     mirror(handlers, _offer, [](const pto::rpc_client_battle_arena_select_ball& message) {
-        std::ranges::for_each(message.choices, moru_util::requireType);
+        std::ranges::for_each(message.choices, pto::requireType);
     });
 }
 
@@ -54,7 +53,7 @@ void ArenaData::rpc_client_battle_arena_info(const pto::rpc_client_battle_arena_
 {
     pto::requireRange("arena state", message.state, 0, static_cast<int>(State::OVER));
     pto::requireRange("deck size", std::ssize(message.balls), 0, MAX_MORU_TEMPLATE_NUM);
-    std::ranges::for_each(message.balls, moru_util::requireType);
+    std::ranges::for_each(message.balls, pto::requireType);
     pto::requireRange("win count", message.win, 0);
     pto::requireRange("lose count", message.lose, 0);
     _state = static_cast<State>(message.state);

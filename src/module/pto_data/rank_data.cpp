@@ -1,6 +1,6 @@
 #include "module/pto_data/rank_data.h"
 
-#include "module/moru/moru_util.h"
+#include "module/network/checks.h"
 #include "module/network/handler_registry.h"
 
 #include <algorithm>
@@ -10,11 +10,11 @@ namespace moru {
 RankData::RankData(pto::HandlerRegistry& handlers)
 {
     mirror(handlers, _honor, [](const pto::rpc_client_rank_list& message) {
-        std::ranges::for_each(message.rows, moru_util::requirePlayer, &pto::HonorRankRow::player);
+        std::ranges::for_each(message.rows, pto::requirePlayer, &pto::HonorRankRow::player);
     });
     mirror(handlers, _cooperate, [](const pto::rpc_client_rank_list_round& message) {
         for (const pto::RoundRankRow& row : message.rows)
-            std::ranges::for_each(row.players, moru_util::requirePlayer);
+            std::ranges::for_each(row.players, pto::requirePlayer);
     });
 }
 
