@@ -9,7 +9,7 @@ namespace moru::console {
 Outcome run(std::string line)
 {
     if (std::erase(line, '$') > 0) {
-        server().rpc_server_execute(line);
+        server().send(pto::rpc_server_execute{line});
         return Outcome::ClearText;
     }
     const auto blank = line.find(' ');

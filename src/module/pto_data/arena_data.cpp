@@ -24,22 +24,22 @@ bool ArenaData::getRwdIsReceivedByIdx(int index) const
 
 void ArenaData::selectMoru(int qxType)
 {
-    _server.rpc_server_battle_arena_select_ball(qxType);
+    _server.send(pto::rpc_server_battle_arena_select_ball{qxType});
 }
 
 void ArenaData::buyTicket()
 {
-    _server.rpc_server_battle_arena_buy_ticket();
+    _server.send(pto::rpc_server_battle_arena_buy_ticket{});
 }
 
 void ArenaData::getReward(int index)
 {
-    _server.rpc_server_battle_arena_get_reward(index);
+    _server.send(pto::rpc_server_battle_arena_get_reward{index});
 }
 
 void ArenaData::quitArena()
 {
-    _server.rpc_server_battle_arena_quit();
+    _server.send(pto::rpc_server_battle_arena_quit{});
 }
 
 void ArenaData::cleanUp()

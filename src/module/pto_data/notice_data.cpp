@@ -98,7 +98,7 @@ void NoticeData::showNotice()
 
 void NoticeData::requestAnnonucement()
 {
-    _server.rpc_server_gonggao_board();
+    _server.send(pto::rpc_server_gonggao_board{});
 }
 
 Announcement NoticeData::getAnnouncement()

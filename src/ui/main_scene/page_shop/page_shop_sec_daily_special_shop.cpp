@@ -12,7 +12,8 @@ SecDialySpecialShop::SecDialySpecialShop() : ShopSection("pnl_daily_special_shop
 
 void SecDialySpecialShop::initEvent()
 {
-    onClick("spbtnResetShop", [] { server().rpc_server_market_daily_special_refresh(); }, {.isSwallowTouch = false});
+    onClick("spbtnResetShop", [] { server().send(pto::rpc_server_market_daily_special_refresh{}); },
+            {.isSwallowTouch = false});
 }
 
 void SecDialySpecialShop::regEvent()
@@ -25,7 +26,7 @@ void SecDialySpecialShop::refreshView()
     const PageShopData& store = page_shop_data();
     setData(store.getDailySpecialShopInfo());
     gTimeTool::downCount(_textTime, static_cast<double>(store.getDailySpecialLeftTime()), {}, {},
-                         [] { server().rpc_server_market_daily_special_info(); });
+                         [] { server().send(pto::rpc_server_market_daily_special_info{}); });
 }
 
 void SecDialySpecialShop::setData(std::vector<DailySpecialOffer> offers)
@@ -55,7 +56,7 @@ void SecDialySpecialShop::updateView()
             continue;
         }
         tile.setOnClick([&tile, id = _data[i].id] {
-            tryBuy(tile.data(), [id] { server().rpc_server_market_daily_special_buy(id); });
+            tryBuy(tile.data(), [id] { server().send(pto::rpc_server_market_daily_special_buy{id}); });
         });
     }
 }

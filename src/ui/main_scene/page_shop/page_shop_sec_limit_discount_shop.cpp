@@ -56,7 +56,7 @@ void SecLimitDiscountShop::refreshView()
     const PageShopData& store = page_shop_data();
     setData(store.getLimitDiscountShopInfo());
     gTimeTool::downCount(_textTime, static_cast<double>(store.getLimitDiscountLeftTime()), {}, {},
-                         [] { server().rpc_server_market_limit_discount_info(); });
+                         [] { server().send(pto::rpc_server_market_limit_discount_info{}); });
 }
 
 void SecLimitDiscountShop::setData(const std::optional<LimitDiscountOffer>& offer)
@@ -146,7 +146,7 @@ void SecLimitDiscountShop::openInfo() const
     if (!_boxKey || !_data)
         return;
     RewardBoxDetail::open(*_boxKey, {.key = cost_key::MONEY},
-                          [id = _data->id] { server().rpc_server_market_limit_discount_buy(id); });
+                          [id = _data->id] { server().send(pto::rpc_server_market_limit_discount_buy{id}); });
 }
 
 } // namespace moru

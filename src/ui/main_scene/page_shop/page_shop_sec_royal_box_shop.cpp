@@ -17,7 +17,7 @@ void sell(const TileGrid<Tile>& grid, const std::vector<BoxPriceEntry>& records)
     for (std::size_t i = 0; i < records.size(); ++i) {
         Tile& tile = *grid.tiles()[i];
         tile.setOnClick([&tile, type = records[i].type, pid = records[i].pid] {
-            tryBuy(tile.data(), [type, pid] { server().rpc_server_market_buy(type, pid, 1, 0); });
+            tryBuy(tile.data(), [type, pid] { server().send(pto::rpc_server_market_buy{type, pid, 1, 0}); });
         });
     }
 }

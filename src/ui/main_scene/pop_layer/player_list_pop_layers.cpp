@@ -15,7 +15,7 @@ constexpr int roundRanking = 2;
 
 BattlePvpRank::BattlePvpRank() : ListPopLayer("csb/view_node/view_battle_pvp_rank.csb")
 {
-    server().rpc_server_rank_list(honorRanking);
+    server().send(pto::rpc_server_rank_list{honorRanking});
 }
 
 void BattlePvpRank::regEvent()
@@ -30,7 +30,7 @@ void BattlePvpRank::updateView()
 
 BattleCooperatePvpRank::BattleCooperatePvpRank() : ListPopLayer("csb/view_node/view_battle_cooperate_pvp_rank.csb")
 {
-    server().rpc_server_rank_list(roundRanking);
+    server().send(pto::rpc_server_rank_list{roundRanking});
 }
 
 void BattleCooperatePvpRank::regEvent()
@@ -45,7 +45,7 @@ void BattleCooperatePvpRank::updateView()
 
 BattleRecordPanel::BattleRecordPanel() : ListPopLayer("csb/view_node/view_battle_record.csb")
 {
-    server().rpc_server_battle_report_list(0);
+    server().send(pto::rpc_server_battle_report_list{0});
 }
 
 void BattleRecordPanel::regEvent()
