@@ -11,9 +11,9 @@
 #include "tool/logger.h"
 #include "tool/resources.h"
 #include "ui/base/common_message_pop_layer.h"
-#include "ui/main_scene/pop_layer/list_pop_layers.h"
 #include "ui/main_scene/pop_layer/notice_pop_layer.h"
 #include "ui/main_scene/pop_layer/reward_pop_layers.h"
+#include "ui/main_scene/pop_layer/version_desc_panel.h"
 
 namespace moru {
 namespace {

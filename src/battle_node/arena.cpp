@@ -40,8 +40,9 @@ host::Node& addLayer(host::Node& parent, std::string name, int zOrder)
 
 } // namespace
 
-Arena::Arena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf)
-    : _pool(pool), _isSelf(isSelf), _topNode(parents.topNode.addChild(host::make(), ROOT_Z_ORDER)),
+Arena::Arena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf, const DamageRoom& damageRoom)
+    : _pool(pool), _isSelf(isSelf), _damageRoom(damageRoom),
+      _topNode(parents.topNode.addChild(host::make(), ROOT_Z_ORDER)),
       _midNode(parents.midNode.addChild(host::make(), ROOT_Z_ORDER)),
       _botNode(parents.botNode.addChild(host::make(), ROOT_Z_ORDER)),
       _creatureLayer(addLayer(_botNode, "creatureLayer", LAYER::CREATURE)),

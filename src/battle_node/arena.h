@@ -3,6 +3,7 @@
 
 #include "battle_logic/battle_view.h"
 #include "battle_node/battle_effect_pool.h"
+#include "battle_node/damage_fly_num.h"
 
 namespace moru {
 
@@ -21,7 +22,7 @@ struct ArenaParents {
 /// whatever has an upright is turned back. The parents and the pool must outlive it.
 class Arena : public ArenaView {
 public:
-    Arena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf);
+    Arena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf, const DamageRoom& damageRoom);
 
     /// Turns or mirrors the side as a whole. It is the move that sets a node in it upright again, so it is virtual
     /// and cannot be part of the construction.
@@ -51,8 +52,7 @@ public:
     void addBeam(const host::NodePtr& beam, double length, Point from, Point to);
     void addParticle(const host::NodePtr& node) { _effectLayer.addChild(node); }
     void addDamageFlyNum(const host::NodePtr& node);
-    /// The highest a damage number of this side may rise on the screen, in world coordinates.
-    virtual double getDamageCeiling() const;
+    const DamageRoom& getDamageRoom() const { return _damageRoom; }
     /// Plays a row of cfg_battle_sprite_frame once. The sprite is the caller's to turn, but not to keep.
     host::Sprite& addSpriteFrame(std::string_view name, host::Vec2 pos, host::Color color = host::Color::white());
 
@@ -65,6 +65,7 @@ private:
 
     BattleNodePool& _pool;
     bool _isSelf;
+    DamageRoom _damageRoom;
 
     host::Node& _topNode;
     host::Node& _midNode;
@@ -87,7 +88,6 @@ public:
 
     void dealWithEffetForm(host::Node& node) const override;
     host::Vec2 getOpponentPos(Point pos) const override { return {pos.x, -pos.y}; }
-    double getDamageCeiling() const override;
 };
 
 } // namespace moru

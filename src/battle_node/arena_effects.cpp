@@ -7,11 +7,9 @@
 #include "battle_node/show_moru.h"
 #include "data/cfg_moru.h"
 #include "host/action/actions.h"
-#include "host/director/director.h"
 #include "module/moru/moru_const.h"
 #include "ui/tool/csb_effect_manager.h"
 #include "ui/tool/effect_tool.h"
-#include "ui/tool/screen_tool.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,16 +23,6 @@ constexpr int STAR_STRIKE_Z_ORDER = 999;
 constexpr int BOSS_STRIKE_Z_ORDER = 9999;
 /// Seen from the struck moru; beyond the screen's top right corner.
 constexpr host::Vec2 BOSS_STRIKE_START{900, 1600};
-
-/// The opponent's bar across the top of the screen, with room for a number's height.
-constexpr double TOP_BAR_CLEARANCE = 190;
-/// Half the strip of lives and timer at the battle centre, with room for half a number's height.
-constexpr double MID_STRIP_CLEARANCE = 40 + FLYING_FONT_SIZE * 0.75;
-
-double belowTopBar()
-{
-    return host::director().getVisibleSize().height - TOP_BAR_CLEARANCE;
-}
 
 /// The rotation that points a node's top along the vector.
 double degreesFromUp(host::Vec2 vector)
@@ -85,17 +73,6 @@ void Arena::addDamageFlyNum(const host::NodePtr& node)
     dealWithEffetForm(*node);
     // Pooled bursts keep their old place among the children, so only a z-order keeps every number readable.
     _effectLayer.addChild(node, 1);
-}
-
-double Arena::getDamageCeiling() const
-{
-    // Above the near side of a duel runs the strip with both sides' lives and the timer, which must stay readable.
-    return isSelf() ? gScreenTool().battlecp.y - MID_STRIP_CLEARANCE : belowTopBar();
-}
-
-double CoArena::getDamageCeiling() const
-{
-    return belowTopBar();
 }
 
 void Arena::addUpright(const host::NodePtr& effect, Point pos, int zOrder)

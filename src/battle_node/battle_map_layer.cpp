@@ -70,7 +70,7 @@ void BattleMapLayer::initUI()
 
 std::unique_ptr<Arena> BattleMapLayer::addSide(const ArenaParents& parents, bool isSelf)
 {
-    auto arena = createArena(parents, *_pool, isSelf);
+    auto arena = createArena(parents, *_pool, isSelf, DamageRoom::over(isSelf, _battle.getMap().isCoMap()));
     arena->orientRoots();
 
     const std::string layout = T("%s%s", gResPathTool::csb_battle_scene_ui, getBoardLayout());
@@ -80,15 +80,16 @@ std::unique_ptr<Arena> BattleMapLayer::addSide(const ArenaParents& parents, bool
     return arena;
 }
 
-std::unique_ptr<Arena> BattleMapLayer::createArena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf) const
+std::unique_ptr<Arena> BattleMapLayer::createArena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf,
+                                                   const DamageRoom& damageRoom) const
 {
-    return std::make_unique<Arena>(parents, pool, isSelf);
+    return std::make_unique<Arena>(parents, pool, isSelf, damageRoom);
 }
 
-std::unique_ptr<Arena> CoBattleMapLayer::createArena(const ArenaParents& parents, BattleNodePool& pool,
-                                                     bool isSelf) const
+std::unique_ptr<Arena> CoBattleMapLayer::createArena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf,
+                                                     const DamageRoom& damageRoom) const
 {
-    return std::make_unique<CoArena>(parents, pool, isSelf);
+    return std::make_unique<CoArena>(parents, pool, isSelf, damageRoom);
 }
 
 ArenaView& BattleMapLayer::getArena(bool isSelf) const

@@ -14,6 +14,7 @@ class BattleNodePool;
 class DamageFlyNumManager;
 class EffectQueueManager;
 struct ArenaParents;
+struct DamageRoom;
 
 /// The field of a duel. The scene gives each side its arena with the manager's `setArena`, passes the listener's two
 /// kinds of record on, and calls the manager's `cleanUp` when it leaves. The field only ever reads the match.
@@ -34,7 +35,8 @@ public:
     void doBossBornEffect();
 
 protected:
-    virtual std::unique_ptr<Arena> createArena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf) const;
+    virtual std::unique_ptr<Arena> createArena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf,
+                                               const DamageRoom& damageRoom) const;
     virtual std::string_view getBoardLayout() const { return "node_arena.csb"; }
 
     void initUI() override;
@@ -58,7 +60,8 @@ public:
     using BattleMapLayer::BattleMapLayer;
 
 private:
-    std::unique_ptr<Arena> createArena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf) const override;
+    std::unique_ptr<Arena> createArena(const ArenaParents& parents, BattleNodePool& pool, bool isSelf,
+                                       const DamageRoom& damageRoom) const override;
     std::string_view getBoardLayout() const override { return "node_co_arena.csb"; }
 };
 

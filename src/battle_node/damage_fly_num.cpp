@@ -1,15 +1,30 @@
 #include "battle_node/damage_fly_num.h"
 
 #include "battle_node/number_label.h"
+#include "ui/battle_scene/battle_ui_layer.h"
 #include "ui/tool/color_tool.h"
+#include "ui/tool/screen_tool.h"
 
 #include <algorithm>
+#include <array>
 
 namespace moru {
 namespace {
 
+constexpr double RISE = 150;
+constexpr double SHORTEST_RISE = 50;
 constexpr double RISE_SECONDS = 0.8;
 constexpr double FADE_SECONDS = 0.2;
+
+/// Between a number and the body of its monster.
+constexpr double CLEARANCE = 15;
+/// As many as the queue shows of one monster at a time.
+constexpr std::array<host::Vec2, 4> LANES{{{-45, 0}, {45, 20}, {-45, 46}, {45, 66}}};
+/// The width of a monster whose numbers fill the lanes as they are.
+constexpr double LANES_WIDTH = 120;
+constexpr double LANES_REACH = 45;
+/// Half a number of several digits.
+constexpr double SIDE_MARGIN = 60;
 
 struct Look {
     host::Color color;
@@ -27,6 +42,12 @@ Look lookOf(const HitInfo& hit)
 
 } // namespace
 
+DamageRoom DamageRoom::over(bool isSelf, bool isCoMap)
+{
+    const ScreenTool screen = gScreenTool();
+    return {.left = screen.left, .right = screen.right, .ceiling = battlePanelsFloor(isSelf, isCoMap)};
+}
+
 DamageFlyNum::DamageFlyNum() : _label(addChild(createNumberLabel(FLYING_FONT_SIZE)))
 {
     setUpdating(true);
@@ -40,6 +61,37 @@ void DamageFlyNum::setObj(const HitInfo& hit)
     _label.setOpacity(255);
     showNumber(_label, hit.damage);
     _age = 0;
+}
+
+void DamageFlyNum::launch(host::Vec2 at, const host::Rect& body, std::size_t lane, const DamageRoom& room)
+{
+    // Dozens arrive each second. From the middle they would bury the face and the hit points, and from one spot
+    // they would pile into a column: each takes the next of a few lanes side by side and a little apart in height,
+    // spread over the width of a large monster.
+    setPosition(at);
+    const host::Vec2 offset = LANES.at(lane % LANES.size());
+    const double spread = std::max(1.0, body.width / LANES_WIDTH);
+    host::Vec2 start{offset.x * spread, body.top() + CLEARANCE + offset.y};
+
+    // The number reads upright on either side, so its own axes are those of the screen, if scaled.
+    const auto onScreen = [this](host::Vec2 local) { return convertToWorldSpace(local); };
+    const double scale = onScreen({1, 0}).x - onScreen({0, 0}).x;
+    if (scale <= 0)
+        return setPath(start, RISE);
+    // At a side of the screen all lanes move inwards together, so that they stay apart.
+    const double x = onScreen({0, start.y}).x;
+    const double reach = SIDE_MARGIN + LANES_REACH * spread * scale;
+    start.x += (std::clamp(x, room.left + reach, std::max(room.left + reach, room.right - reach)) - x) / scale;
+
+    // Near a panel the rise would run under it: it is cut short there, and a number that would begin above that line
+    // comes from below the monster instead.
+    const double aboveStart = _label.getContentSize().height * (1 - _label.getAnchorPoint().y);
+    const auto riseTo = [&](host::Vec2 from) { return (room.ceiling - onScreen(from).y) / scale - aboveStart; };
+    const double rise = std::min(RISE, riseTo(start));
+    if (rise >= SHORTEST_RISE)
+        return setPath(start, rise);
+    start.y = body.y - CLEARANCE - RISE / 2 + offset.y;
+    setPath(start, std::clamp(riseTo(start), 0.0, RISE / 2));
 }
 
 void DamageFlyNum::setPath(host::Vec2 start, double rise)

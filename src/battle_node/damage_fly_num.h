@@ -6,19 +6,32 @@
 
 namespace moru {
 
+/// Where the numbers of a side may go on the screen, in world coordinates.
+struct DamageRoom {
+    double left = 0;
+    double right = 0;
+    /// No number reaches above it.
+    double ceiling = 0;
+
+    /// Between the sides of the screen and below the panels over the field of that side.
+    static DamageRoom over(bool isSelf, bool isCoMap);
+};
+
 /// Goes back to its pool by itself, a second after it was added.
 class DamageFlyNum final : public BattleNode {
 public:
     static constexpr std::string_view NODE_TYPE = "damageFlyNum";
-    static constexpr double RISE = 150;
 
     DamageFlyNum();
 
     void setObj(const HitInfo& hit);
-    /// Where the rise begins, as seen on the screen, from the node's position, and how high it goes.
-    void setPath(host::Vec2 start, double rise);
+    /// Sets off from `at`, in its arena's coordinates, beside a monster whose body is `body` around that point. Each
+    /// number of a monster takes the next lane, so that they do not pile up. It must be upright in its arena already.
+    void launch(host::Vec2 at, const host::Rect& body, std::size_t lane, const DamageRoom& room);
 
 private:
+    /// Where the rise begins, as seen on the screen, from the node's position, and how high it goes.
+    void setPath(host::Vec2 start, double rise);
     /// In place of actions, which would have to be built anew for each of hundreds of numbers a second.
     void onUpdate(double dt) override;
 

@@ -43,8 +43,7 @@ void DamageFlyNumManager::show(const DamageFlyNumRecord& record)
         return;
     const auto number = _pool.get<DamageFlyNum>();
     number->setObj(record.hitInfo);
-    number->setPosition(record.offsetX + draw(kRandomValue), record.offsetY + draw(kRandomValue));
-    monsterNode->addDamageFlyNum(number);
+    monsterNode->addDamageFlyNum(number, {record.offsetX + draw(kRandomValue), record.offsetY + draw(kRandomValue)});
 }
 
 void EffectQueueManager::addEffect(const EffectQueueRecord& record)

@@ -7,12 +7,9 @@
 #include "battle_node/number_label.h"
 #include "data/cfg_monster.h"
 #include "host/action/actions.h"
-#include "host/director/director.h"
 #include "ui/tool/csb_effect_manager.h"
 #include "ui/tool/tweens.h"
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
 namespace moru {
@@ -25,15 +22,6 @@ constexpr int FRONT_Z_ORDER = 999;
 constexpr int MARKING_TYPE = 22;
 /// The corner of the square in which the damage queue scatters the numbers.
 constexpr double DAMAGE_OFFSET = -25;
-constexpr double DAMAGE_CLEARANCE = 15;
-/// As many as the queue shows of one monster at a time.
-constexpr std::array<host::Vec2, 4> DAMAGE_LANES{{{-45, 0}, {45, 20}, {-45, 46}, {45, 66}}};
-/// The width of a monster whose numbers fill the lanes as they are.
-constexpr double DAMAGE_LANES_WIDTH = 120;
-constexpr double DAMAGE_LANES_REACH = 45;
-/// Half a number of several digits.
-constexpr double DAMAGE_SIDE_MARGIN = 60;
-constexpr double DAMAGE_SHORTEST_RISE = 50;
 
 } // namespace
 
@@ -119,40 +107,10 @@ void Monster::subHp(const HitInfo& hit)
                                           .monsterId = getObj().getId()});
 }
 
-void Monster::addDamageFlyNum(const std::shared_ptr<DamageFlyNum>& number)
+void Monster::addDamageFlyNum(const std::shared_ptr<DamageFlyNum>& number, host::Vec2 at)
 {
-    // Dozens arrive each second. From the middle they would bury the face and the hit points, and from one spot
-    // they would pile into a column: each takes the next of a few lanes side by side and a little apart in height,
-    // spread over the width of a large monster.
-    const host::Rect body = _sprite.getBoundingBox();
-    const host::Vec2 lane = DAMAGE_LANES.at(_nextDamageLane++ % DAMAGE_LANES.size());
-    const double spread = std::max(1.0, body.width / DAMAGE_LANES_WIDTH);
-    host::Vec2 start{lane.x * spread, body.top() + DAMAGE_CLEARANCE + lane.y};
     getContext().addDamageFlyNum(number);
-
-    // The number reads upright on either side, so its own axes are those of the screen, if scaled.
-    const auto onScreen = [&](host::Vec2 local) { return number->convertToWorldSpace(local); };
-    const double scale = onScreen({1, 0}).x - onScreen({0, 0}).x;
-    if (scale <= 0) {
-        number->setPath(start, DamageFlyNum::RISE);
-        return;
-    }
-    const host::Size screen = host::director().getVisibleSize();
-    // At a side of the screen all lanes move inwards together, so that they stay apart.
-    const double x = onScreen({0, start.y}).x;
-    const double reach = DAMAGE_SIDE_MARGIN + DAMAGE_LANES_REACH * spread * scale;
-    start.x += (std::clamp(x, reach, std::max(reach, screen.width - reach)) - x) / scale;
-
-    // Near a bar of the screen the rise would run under it: it is cut short there, and a number that would begin
-    // above that line comes from below the monster instead.
-    const double ceiling = getContext().getDamageCeiling();
-    const double rise = std::min(DamageFlyNum::RISE, (ceiling - onScreen(start).y) / scale);
-    if (rise >= DAMAGE_SHORTEST_RISE) {
-        number->setPath(start, rise);
-        return;
-    }
-    start.y = body.y - DAMAGE_CLEARANCE - DamageFlyNum::RISE / 2 + lane.y;
-    number->setPath(start, std::clamp((ceiling - onScreen(start).y) / scale, 0.0, DamageFlyNum::RISE / 2));
+    number->launch(at, _sprite.getBoundingBox(), _nextDamageLane++, getContext().getDamageRoom());
 }
 
 void Monster::onStatusChange(StatusKind kind, bool on)

@@ -22,7 +22,8 @@ public:
     /// Null for a monster that is not on the screen.
     static Monster* of(const MonsterObj& monster);
 
-    void addDamageFlyNum(const std::shared_ptr<DamageFlyNum>& number);
+    /// Sends the number up from `at`, in the arena's coordinates, in the next of the monster's lanes.
+    void addDamageFlyNum(const std::shared_ptr<DamageFlyNum>& number, host::Vec2 at);
 
     using ObjectNode::setPosition;
     /// A monster further along the road is drawn in front.

@@ -197,15 +197,16 @@ TEST(DamageNumbers, AMonsterGetsItsLastFourAndADeadOneNone)
     EXPECT_THAT(shownUnder<DamageFlyNum>(field.scene->map), IsEmpty());
 }
 
-TEST(DamageNumbers, StayClearOfTheLivesAndTheScreenTop)
+TEST(DamageNumbers, StayClearOfTheLivesAndTheOtherPlayersPanel)
 {
     Field field;
-    // The strip of lives and timer at the battle centre is 80 high.
-    const double stripBottom = gScreenTool().battlecp.y - 40;
-    const double screenTop = host::director().getVisibleSize().height;
+    // The strip of lives and timer at the battle centre is 80 high, and the banner of a boss stage reaches 6 lower.
+    // The other player's panel hangs 110 from the top.
+    const double stripBottom = gScreenTool().battlecp.y - 46;
+    const double panelBottom = gScreenTool().top - 110;
     const double roadLength = field.battle().getMap().getMaxDistance();
     for (const int side : {Field::OWN, Field::FAR}) {
-        const double ceiling = side == Field::OWN ? stripBottom : screenTop;
+        const double ceiling = side == Field::OWN ? stripBottom : panelBottom;
         for (double distance = 0; distance < roadLength; distance += roadLength / 24) {
             const MonsterPtr monster = field.release(side, MONSTER_TYPE::ELITE, 1e6, distance);
             for (const double damage : {1000, 2000, 3000, 4000})
@@ -215,7 +216,7 @@ TEST(DamageNumbers, StayClearOfTheLivesAndTheScreenTop)
             for (DamageFlyNum* number : shownUnder<DamageFlyNum>(field.scene->map)) {
                 const host::Label& label = *shownUnder<host::Label>(*number).at(0);
                 const double top = label.convertToWorldSpace({0, label.getContentSize().height}).y;
-                EXPECT_LT(top, ceiling) << "side " << side << " at " << distance;
+                EXPECT_LE(top, ceiling) << "side " << side << " at " << distance;
             }
             monster->destroy();
             field.client.run(1);

@@ -81,7 +81,7 @@ protected:
     /// Requests are answered in order, so the heartbeat's answer comes after all others.
     void awaitAnswers()
     {
-        server().rpc_server_heartbeat();
+        server().send(pto::rpc_server_heartbeat{});
         await<pto::rpc_client_ping_response>();
     }
 
@@ -157,9 +157,9 @@ TEST_F(Errands, LoginFillsEveryStoreWithSomethingToShow)
     EXPECT_TRUE(page_shop_data().getLimitDiscountShopInfo());
     EXPECT_GT(page_shop_data().getDailySpecialLeftTime(), 0);
 
-    server().rpc_server_rank_list(1);
-    server().rpc_server_rank_list(2);
-    server().rpc_server_battle_report_list(0);
+    server().send(pto::rpc_server_rank_list{1});
+    server().send(pto::rpc_server_rank_list{2});
+    server().send(pto::rpc_server_battle_report_list{0});
     awaitAnswers();
     const auto& ranking = rank_data().getHonorRankData();
     EXPECT_THAT(ranking, SizeIs(100));
@@ -173,8 +173,8 @@ TEST_F(Errands, ABoughtBoxCostsItsPriceAndGivesItsContents)
 {
     const int gold = gUser().getGold();
     const int diamonds = gUser().getDiamond();
-    server().rpc_server_market_buy(2, 2004, 1, 0);
-    server().rpc_server_market_buy(2, 2001, 1, 0);
+    server().send(pto::rpc_server_market_buy{2, 2004, 1, 0});
+    server().send(pto::rpc_server_market_buy{2, 2001, 1, 0});
     awaitAnswers();
 
     EXPECT_EQ(gUser().getDiamond(), diamonds - 2500 - 150);
@@ -193,13 +193,13 @@ TEST_F(Errands, CardsDecksAndTheProfileChange)
     const int gold = gUser().getGold();
     const int diamonds = gUser().getDiamond();
     before.onUpLevel();
-    server().rpc_server_moru_set_deck(2, {27, 1, 2, 3, 4});
-    server().rpc_server_moru_switch_deck(2);
-    server().rpc_server_fight_skin_use(1);
+    server().send(pto::rpc_server_moru_set_deck{2, {27, 1, 2, 3, 4}});
+    server().send(pto::rpc_server_moru_switch_deck{2});
+    server().send(pto::rpc_server_fight_skin_use{1});
     emoji_data().buyEmoji(1);
     login_data().changeName = "小红";
-    server().rpc_server_user_modifyname("小红");
-    server().rpc_server_user_clear_win_rate();
+    server().send(pto::rpc_server_user_modifyname{"小红"});
+    server().send(pto::rpc_server_user_clear_win_rate{});
     awaitAnswers();
 
     EXPECT_EQ(moru_data().getQXTypeData(1)->level, before.level + 1);
@@ -216,12 +216,12 @@ TEST_F(Errands, CardsDecksAndTheProfileChange)
 TEST_F(Errands, MissionsCanBeReplacedThreeTimesADay)
 {
     for (const char* id : {"mr10004", "mr10007", "mr10012"}) {
-        server().rpc_server_mission_change_one(id);
+        server().send(pto::rpc_server_mission_change_one{id});
         awaitAnswers();
         EXPECT_EQ(mission_data().getMission(id), nullptr);
         EXPECT_THAT(mission_data().getMissionByType(), SizeIs(6));
     }
-    server().rpc_server_mission_change_one("mr10017");
+    server().send(pto::rpc_server_mission_change_one{"mr10017"});
     awaitAnswers();
     ASSERT_NE(mission_data().getMission("mr10017"), nullptr);
     EXPECT_EQ(mission_data().getMission("mr10017")->leftCnt, 0);
@@ -233,16 +233,28 @@ TEST_F(Errands, WhatCanBeHadOnceIsGivenOnce)
     const auto bundle =
         PageShopData::getLimitDiscountShopProduct(page_shop_data().getLimitDiscountShopInfo()->info->type);
     const std::pair<const char*, std::function<void()>> claims[] = {
-        {"mission", [] { server().rpc_server_mission_complete("mr10001"); }},
-        {"daily box", [] { server().rpc_server_daily_reward_get_reward(3); }},
-        {"mail", [] { server().rpc_server_mail_pick_reward("gift", 0); }},
-        {"free honour reward", [] { server().rpc_server_honor_token_get_reward(1, 2); }},
-        {"co-operative box", [] { server().rpc_server_battle_cooperate_open_box(); }},
-        {"daily special", [&] { server().rpc_server_market_daily_special_buy(special); }},
+        {"mission", [] { server().send(pto::rpc_server_mission_complete{"mr10001"}); }},
+        {"daily box", [] { server().send(pto::rpc_server_daily_reward_get_reward{3}); }},
+        {"mail",
+         [] {
+             server().send(pto::rpc_server_mail_pick_reward{"gift", 0});
+         }},
+        {"free honour reward",
+         [] {
+             server().send(pto::rpc_server_honor_token_get_reward{1, 2});
+         }},
+        {"co-operative box", [] { server().send(pto::rpc_server_battle_cooperate_open_box{}); }},
+        {"daily special", [&] { server().send(pto::rpc_server_market_daily_special_buy{special}); }},
         {"bundle", [&] { shop_data().buy(bundle.value()); }},
-        {"royal pass", [] { server().rpc_server_shop_buy("com.kq.vq.pass", 1); }},
-        {"pass honour reward", [] { server().rpc_server_honor_token_get_reward(2, 2); }},
-        {"co-operative pass", [] { server().rpc_server_pay_create_order("com.kq.vq.pvp"); }},
+        {"royal pass",
+         [] {
+             server().send(pto::rpc_server_shop_buy{"com.kq.vq.pass", 1});
+         }},
+        {"pass honour reward",
+         [] {
+             server().send(pto::rpc_server_honor_token_get_reward{2, 2});
+         }},
+        {"co-operative pass", [] { server().send(pto::rpc_server_pay_create_order{"com.kq.vq.pvp"}); }},
     };
     for (const auto& [name, claim] : claims) {
         ui.rewards.clear();
@@ -258,39 +270,49 @@ TEST_F(Errands, WhatCanBeHadOnceIsGivenOnce)
     EXPECT_TRUE(honor_token_data().getIdIsReceviedVip(2));
     EXPECT_EQ(page_battle_data().getCurLeftCnt(), 10);
 
-    server().rpc_server_execute("newday");
+    server().send(pto::rpc_server_execute{"newday"});
     awaitAnswers();
     EXPECT_FALSE(mission_data().getBoxIsReceived(3));
 }
 
 TEST_F(Errands, ARefusedRequestSaysWhyAndChangesNothing)
 {
-    server().rpc_server_execute("set diamond 59");
+    server().send(pto::rpc_server_execute{"set diamond 59"});
     awaitAnswers();
     const auto before = possessions();
     const std::function<void()> requests[] = {
-        [] { server().rpc_server_market_buy(1, 1001, 1, 0); },
-        [] { server().rpc_server_market_buy(2, 9999, 1, 0); },
-        [] { server().rpc_server_emoji_buy(1); },
-        [] { server().rpc_server_battle_arena_buy_ticket(); },
-        [] { server().rpc_server_battle_arena_get_reward(1); },
-        [] { server().rpc_server_moru_upgrade(2); }, // enough gold, too few cards
-        [] { server().rpc_server_moru_upgrade(45); },
         [] {
-            server().rpc_server_moru_set_deck(1, {1, 1, 2, 3, 4});
+            server().send(pto::rpc_server_market_buy{1, 1001, 1, 0});
         },
         [] {
-            server().rpc_server_moru_set_deck(1, {44, 1, 2, 3, 4});
+            server().send(pto::rpc_server_market_buy{2, 9999, 1, 0});
         },
-        [] { server().rpc_server_moru_switch_deck(4); },
-        [] { server().rpc_server_mission_complete("mr10004"); },
-        [] { server().rpc_server_daily_reward_get_reward(0); },
-        [] { server().rpc_server_mail_pick_reward("expired", 0); },
-        [] { server().rpc_server_honor_token_get_reward(1, 7); },
-        [] { server().rpc_server_honor_token_get_reward(2, 1); },
-        [] { server().rpc_server_fight_skin_buy(2); },
-        [] { server().rpc_server_internal_buy_product("com.kq.vq.biaoqing"); },
-        [] { server().rpc_server_execute("give nothing 1"); },
+        [] { server().send(pto::rpc_server_emoji_buy{1}); },
+        [] { server().send(pto::rpc_server_battle_arena_buy_ticket{}); },
+        [] { server().send(pto::rpc_server_battle_arena_get_reward{1}); },
+        [] { server().send(pto::rpc_server_moru_upgrade{2}); }, // enough gold, too few cards
+        [] { server().send(pto::rpc_server_moru_upgrade{45}); },
+        [] {
+            server().send(pto::rpc_server_moru_set_deck{1, {1, 1, 2, 3, 4}});
+        },
+        [] {
+            server().send(pto::rpc_server_moru_set_deck{1, {44, 1, 2, 3, 4}});
+        },
+        [] { server().send(pto::rpc_server_moru_switch_deck{4}); },
+        [] { server().send(pto::rpc_server_mission_complete{"mr10004"}); },
+        [] { server().send(pto::rpc_server_daily_reward_get_reward{0}); },
+        [] {
+            server().send(pto::rpc_server_mail_pick_reward{"expired", 0});
+        },
+        [] {
+            server().send(pto::rpc_server_honor_token_get_reward{1, 7});
+        },
+        [] {
+            server().send(pto::rpc_server_honor_token_get_reward{2, 1});
+        },
+        [] { server().send(pto::rpc_server_fight_skin_buy{2}); },
+        [] { server().send(pto::rpc_server_internal_buy_product{"com.kq.vq.biaoqing"}); },
+        [] { server().send(pto::rpc_server_execute{"give nothing 1"}); },
     };
     for (const auto& request : requests)
         request();

@@ -31,7 +31,7 @@ struct ShopErrands : testing::Test, test::OnlineClient {
 
     void setDiamonds(int amount)
     {
-        moru::server().rpc_server_execute(T("set diamond %s", amount));
+        moru::server().send(pto::rpc_server_execute{T("set diamond %s", amount)});
         ASSERT_TRUE(client.waitUntil([&] { return gUser().getDiamond() == amount; }));
     }
 

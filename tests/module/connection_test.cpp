@@ -17,6 +17,16 @@ using namespace pto;
 using Connecting = OfflineTest;
 using Connected = SessionTest;
 
+template <class Stubs, class Request>
+concept Sends = requires(Stubs& stubs, Request request)
+{
+    stubs.send(request);
+};
+
+// The schema puts a request on one connection by its name, so the other's stubs must not take it.
+static_assert(Sends<ServerStubs, rpc_server_rank_list> && Sends<BattleServerStubs, rpc_server_brpc_cmd>);
+static_assert(!Sends<ServerStubs, rpc_server_brpc_cmd> && !Sends<BattleServerStubs, rpc_server_rank_list>);
+
 constexpr auto VERSION_REQUEST =
     R"x(rpc_server_version("VekGetAppVersion()","gVersion","getPtoVersion()","VekGetChannelID()"))x";
 
@@ -193,7 +203,7 @@ TEST_F(Connected, ABreakHandlesWhatArrivedWholeAndClosesTheSocketOnTheNextFrame)
     EXPECT_EQ(link.closeCount, 0);
 
     connect_game().disconnect();
-    server().rpc_server_heartbeat();
+    server().send(pto::rpc_server_heartbeat{});
     session.poll(0);
     session.poll(0);
     EXPECT_EQ(link.closeCount, 1);
@@ -247,10 +257,10 @@ TEST_F(Connected, APushedSchemaMayRenumberMessagesAndReshapeRecords)
     EXPECT_EQ(std::tuple(owned.qxType, owned.level, owned.num), std::tuple(7, 1, 4));
 
     // The stubs of dropped requests stay, but must not send whatever has their id now.
-    server().rpc_server_heartbeat();
-    server().rpc_server_moru_upgrade(7);
+    server().send(pto::rpc_server_heartbeat{});
+    server().send(pto::rpc_server_moru_upgrade{7});
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
-    server().rpc_server_battle_arena_quit();
+    server().send(pto::rpc_server_battle_arena_quit{});
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_battle_arena_quit()"));
 }
 
@@ -277,10 +287,10 @@ TEST_F(Connected, TheLoginRecordCarriesTheHostsValuesAndNoTokenReachesTheLog)
 
 TEST_F(Connected, CallsAreLoggedOnOneLineWithTheirArgumentsOnlyWhenVerbose)
 {
-    server().rpc_server_heartbeat();
+    server().send(pto::rpc_server_heartbeat{});
     peer.push(rpc_client_tell_me{"%s\n\""});
     settings().RPC_LOG_LEVEL = "brief";
-    server().rpc_server_moru_upgrade(3);
+    server().send(pto::rpc_server_moru_upgrade{3});
     EXPECT_TRUE(logged("[C->S] rpc_server_heartbeat()"));
     EXPECT_TRUE(logged(R"([S->C] rpc_client_tell_me("%s\u000a\""))"));
     EXPECT_TRUE(logged("[C->S] rpc_server_moru_upgrade(...)"));

@@ -2,7 +2,6 @@
 #include "scene/main_scene.h"
 #include "support/client/main_scene.h"
 #include "tour/tour.h"
-#include "ui/main_scene/pop_layer/list_pop_layers.h"
 #include "ui/main_scene/pop_layer/reward_box_detail_panel.h"
 #include "ui/main_scene/pop_layer/reward_pop_layers.h"
 
@@ -50,9 +49,6 @@ TEST_P(Tour, Menu)
     client.tap("imgbtnChangeName");
     client.type("editName", "新的名字");
     shot("rename");
-
-    ShopSecSurePopLayer::open();
-    client.waitFor("view_shop");
 }
 
 TEST_P(Tour, Rewards)

@@ -7,13 +7,15 @@
 #include "host/widget/list_view.h"
 #include "scene/main_scene.h"
 #include "support/client/offline_client.h"
-#include "ui/main_scene/pop_layer/list_pop_layers.h"
+#include "ui/main_scene/pop_layer/email_message_panel.h"
 #include "ui/main_scene/pop_layer/menu_pop_layer.h"
 #include "ui/main_scene/pop_layer/my_information_pop_layer.h"
 #include "ui/main_scene/pop_layer/notice_pop_layer.h"
+#include "ui/main_scene/pop_layer/player_list_pop_layers.h"
 #include "ui/main_scene/pop_layer/reward_box_detail_panel.h"
 #include "ui/main_scene/pop_layer/reward_pop_layers.h"
 #include "ui/main_scene/pop_layer/setting_pop_layer.h"
+#include "ui/main_scene/pop_layer/version_desc_panel.h"
 
 #include <benchmark/benchmark.h>
 

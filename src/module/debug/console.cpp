@@ -54,7 +54,7 @@ void runCommand(const Command& command, const Operations& operations)
 Outcome run(std::string line, const Operations& operations)
 {
     if (std::erase(line, '$') > 0) {
-        server().rpc_server_execute(line);
+        server().send(pto::rpc_server_execute{line});
         return Outcome::ClearText;
     }
     if (line.size() > 1 && line.front() == '/')

@@ -56,7 +56,7 @@ void Login::connect(const std::string& address, int port, const std::string& dom
 void Login::doLogin()
 {
     const Settings& values = settings();
-    _server.rpc_server_login({
+    _server.send(pto::rpc_server_login{{
         .openid = gOpenId,
         .accessToken = values.gAccessToken,
         .platform = gLoginType,
@@ -67,7 +67,7 @@ void Login::doLogin()
         .internalToken = values.gInternalToken,
         .ip = _shell.clientIp(),
         .clientProp = {.engineVersion = "3.17.2.0.0", .isHD = 1, .scriptVersion = "gVersion"},
-    });
+    }});
 }
 
 void Login::onConnected()
@@ -76,7 +76,7 @@ void Login::onConnected()
     _rpc.updatePto(pto::rpc_schema_table());
     gLogger::info("try rpc_server_version");
     // The protocol has these texts themselves, not the values that they name.
-    _server.rpc_server_version("VekGetAppVersion()", "gVersion", "getPtoVersion()", "VekGetChannelID()");
+    _server.send(pto::rpc_server_version{"VekGetAppVersion()", "gVersion", "getPtoVersion()", "VekGetChannelID()"});
 }
 
 void Login::installPushedSchema(const std::string& text)
@@ -95,7 +95,7 @@ void Login::startHeartbeat()
         return;
     _heartbeat = _scheduler.every(HEARTBEAT_SECONDS, [this] {
         gLogger::debug("prepare rpc_server_heartbeat_pto", _device.time(), _shell.gEnterForegroundTS());
-        _server.rpc_server_heartbeat();
+        _server.send(pto::rpc_server_heartbeat{});
     });
 }
 

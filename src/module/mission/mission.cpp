@@ -24,7 +24,7 @@ Mission::ShowState Mission::getMissionShowState() const
 void Mission::getReward() const
 {
     if (getMissionShowState() == ShowState::CAN_GET)
-        server().rpc_server_mission_complete(mid);
+        server().send(pto::rpc_server_mission_complete{mid});
     else
         popNextView();
 }
@@ -36,7 +36,7 @@ void Mission::popNextView()
 
 void Mission::refresh() const
 {
-    server().rpc_server_mission_change_one(mid);
+    server().send(pto::rpc_server_mission_change_one{mid});
 }
 
 } // namespace moru

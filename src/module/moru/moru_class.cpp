@@ -52,7 +52,7 @@ void MoruClass::onUpLevel() const
     else if (costQXNum().value_or(0) > num)
         popNextView(T("摩露"));
     else
-        server().rpc_server_moru_upgrade(qxType);
+        server().send(pto::rpc_server_moru_upgrade{qxType});
 }
 
 void MoruClass::popNextView(std::string_view word)

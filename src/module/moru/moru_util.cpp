@@ -1,10 +1,7 @@
 #include "module/moru/moru_util.h"
 
-#include "battle_logic/battle_const.h"
 #include "data/cfg_moru.h"
 #include "module/moru/moru_const.h"
-#include "module/network/checks.h"
-#include "module/network/pto_records.h"
 #include "tool/language.h"
 
 namespace moru::moru_util {
@@ -19,25 +16,6 @@ MoruIconInfo getMoruIconInfo(int qxType)
 int getMoruQuality(int qxType)
 {
     return loadCfg<cfg_moru>().at(qxType).quality;
-}
-
-void requireType(int qxType)
-{
-    pto::requireRange("moru type", qxType, 1, MORU_TYPE_COUNT);
-}
-
-void requireLevel(int level)
-{
-    pto::requireRange("card level", level, 1, CARD_LEVEL_COUNT);
-}
-
-void requirePlayer(const pto::PlayerSummary& player)
-{
-    pto::requireRange("deck size", std::ssize(player.balls), 0, MAX_MORU_TEMPLATE_NUM);
-    for (const pto::Ball& ball : player.balls) {
-        requireType(ball.qxType);
-        requireLevel(ball.lv);
-    }
 }
 
 } // namespace moru::moru_util

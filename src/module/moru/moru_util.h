@@ -1,4 +1,4 @@
-/// What it takes to draw a moru type, and the checks of a type or level that came from a server.
+/// What it takes to draw a moru type.
 #pragma once
 
 #include "host/render/color.h"
@@ -6,10 +6,6 @@
 #include <string>
 
 namespace moru {
-
-namespace pto {
-struct PlayerSummary;
-}
 
 struct MoruIconInfo {
     int quality = 1;
@@ -29,11 +25,6 @@ inline MoruIconInfo getMoruIconInfoNew(int qxType)
     return getMoruIconInfo(qxType);
 }
 int getMoruQuality(int qxType);
-
-// These refuse the message that is being handled when a value is out of its range.
-void requireType(int qxType);
-void requireLevel(int level);
-void requirePlayer(const pto::PlayerSummary& player);
 
 } // namespace moru_util
 } // namespace moru

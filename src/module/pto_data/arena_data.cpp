@@ -3,7 +3,6 @@
 #include "battle_logic/battle_const.h"
 #include "data/cfg_moru.h"
 #include "data/cfg_progress.h"
-#include "module/moru/moru_util.h"
 #include "module/network/checks.h"
 #include "module/network/handler_registry.h"
 #include "module/network/server_stubs.h"
@@ -18,7 +17,7 @@ ArenaData::ArenaData(pto::HandlerRegistry& handlers, ServerStubs& server) : _ser
     mirror(
         handlers, _offer,
         [](const pto::rpc_client_battle_arena_select_ball& message) {
-            std::ranges::for_each(message.choices, moru_util::requireType);
+            std::ranges::for_each(message.choices, pto::requireType);
         },
         [](pto::rpc_client_battle_arena_select_ball& kept) {
             keepAtMost(kept.choices, MORU_TYPE_COUNT, "arena choices");
@@ -32,22 +31,22 @@ bool ArenaData::getRwdIsReceivedByIdx(int index) const
 
 void ArenaData::selectMoru(int qxType)
 {
-    _server.rpc_server_battle_arena_select_ball(qxType);
+    _server.send(pto::rpc_server_battle_arena_select_ball{qxType});
 }
 
 void ArenaData::buyTicket()
 {
-    _server.rpc_server_battle_arena_buy_ticket();
+    _server.send(pto::rpc_server_battle_arena_buy_ticket{});
 }
 
 void ArenaData::getReward(int index)
 {
-    _server.rpc_server_battle_arena_get_reward(index);
+    _server.send(pto::rpc_server_battle_arena_get_reward{index});
 }
 
 void ArenaData::quitArena()
 {
-    _server.rpc_server_battle_arena_quit();
+    _server.send(pto::rpc_server_battle_arena_quit{});
 }
 
 void ArenaData::cleanUp()
@@ -61,7 +60,7 @@ void ArenaData::rpc_client_battle_arena_info(const pto::rpc_client_battle_arena_
 {
     pto::requireRange("arena state", message.state, 0, static_cast<int>(State::OVER));
     pto::requireRange("deck size", std::ssize(message.balls), 0, MAX_MORU_TEMPLATE_NUM);
-    std::ranges::for_each(message.balls, moru_util::requireType);
+    std::ranges::for_each(message.balls, pto::requireType);
     pto::requireRange("win count", message.win, 0);
     pto::requireRange("lose count", message.lose, 0);
     _state = static_cast<State>(message.state);

@@ -94,29 +94,29 @@ BattleData::BattleData(pto::HandlerRegistry& handlers, ServerStubs& server, Batt
 
 void BattleData::startGame(BATTLE_TYPE battleType)
 {
-    _server.rpc_server_start_game(static_cast<int>(battleType));
+    _server.send(pto::rpc_server_start_game{static_cast<int>(battleType)});
 }
 
 void BattleData::cancelGame()
 {
-    _server.rpc_server_cancel_game(static_cast<int>(_curBattleType));
+    _server.send(pto::rpc_server_cancel_game{static_cast<int>(_curBattleType)});
 }
 
 void BattleData::createFriendRoom(BATTLE_TYPE battleType)
 {
-    _server.rpc_server_create_friend_room(static_cast<int>(battleType));
+    _server.send(pto::rpc_server_create_friend_room{static_cast<int>(battleType)});
 }
 
 void BattleData::cancelFriendRoom()
 {
-    _server.rpc_server_cancel_friend_room(static_cast<int>(_curBattleType));
+    _server.send(pto::rpc_server_cancel_friend_room{static_cast<int>(_curBattleType)});
 }
 
 bool BattleData::joinFriendRoom(BATTLE_TYPE battleType, std::string_view codeText)
 {
     const auto code = parseRoomCode(codeText);
     if (code)
-        _server.rpc_server_join_friend_room(static_cast<int>(battleType), *code);
+        _server.send(pto::rpc_server_join_friend_room{static_cast<int>(battleType), *code});
     return code.has_value();
 }
 
@@ -149,7 +149,7 @@ void BattleData::setCommandList(const std::map<int, std::vector<int>>& keyFrames
 
 void BattleData::sendCmd(int packedCommand)
 {
-    _battleServer.rpc_server_brpc_cmd({packedCommand});
+    _battleServer.send(pto::rpc_server_brpc_cmd{{packedCommand}});
 }
 
 void BattleData::roundReady()
@@ -239,8 +239,8 @@ void BattleData::rpc_client_brpc_proto(const pto::rpc_client_brpc_proto& message
 
 void BattleData::onConnectBattleServer()
 {
-    _battleServer.rpc_server_brpc_login(
-        {.uid = _user.getUid(), .roomId = _serverInfo.roomId, .randomSeed = _serverInfo.randomSeed});
+    _battleServer.send(pto::rpc_server_brpc_login{
+        {.uid = _user.getUid(), .roomId = _serverInfo.roomId, .randomSeed = _serverInfo.randomSeed}});
 }
 
 void BattleData::sendOwn(const BattleCommand& command)
@@ -251,7 +251,7 @@ void BattleData::sendOwn(const BattleCommand& command)
 
 void BattleData::battleReport(const pto::BattlePhaseMessage& phase)
 {
-    _battleServer.rpc_server_brpc_proto(phase.toText());
+    _battleServer.send(pto::rpc_server_brpc_proto{phase.toText()});
 }
 
 } // namespace moru

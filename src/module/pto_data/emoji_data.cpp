@@ -26,7 +26,7 @@ std::vector<int> EmojiData::getEmojiByType(int type) const
 
 void EmojiData::buyEmoji(int type)
 {
-    _server.rpc_server_emoji_buy(type);
+    _server.send(pto::rpc_server_emoji_buy{type});
 }
 
 void EmojiData::onCleanUp()

@@ -1,6 +1,5 @@
 #include "module/pto_data/moru_data.h"
 
-#include "module/moru/moru_util.h"
 #include "module/network/checks.h"
 #include "module/network/handler_registry.h"
 #include "module/pto_data/page_ball_data.h"
@@ -61,8 +60,8 @@ void MoruData::rpc_client_moru_info(const pto::rpc_client_moru_info& message)
 {
     std::vector<MoruClass> owned;
     for (const pto::Card& card : message.cards) {
-        moru_util::requireType(card.qxType);
-        moru_util::requireLevel(card.lv);
+        pto::requireType(card.qxType);
+        pto::requireLevel(card.lv);
         pto::requireRange("card count", card.num, 0);
         if (findCard(owned, card.qxType))
             throw pto::ProtocolError(T("moru type %d is listed twice", card.qxType));

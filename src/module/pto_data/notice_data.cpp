@@ -109,7 +109,7 @@ void NoticeData::onCleanUp()
 
 void NoticeData::requestAnnonucement()
 {
-    _server.rpc_server_gonggao_board();
+    _server.send(pto::rpc_server_gonggao_board{});
 }
 
 Announcement NoticeData::getAnnouncement()

@@ -1,7 +1,6 @@
 #include "module/pto_data/page_ball_data.h"
 
 #include "battle_logic/battle_const.h"
-#include "module/moru/moru_util.h"
 #include "module/network/checks.h"
 #include "module/network/handler_registry.h"
 
@@ -31,7 +30,7 @@ void PageBallData::rpc_client_moru_deck(const pto::rpc_client_moru_deck& message
     pto::requireRange("deck index", message.currentIndex, 1, std::clamp(deckCount, 1, DECK_COUNT));
     for (const pto::Deck& deck : message.decks) {
         pto::requireRange("deck size", std::ssize(deck.ballList), MAX_MORU_TEMPLATE_NUM, MAX_MORU_TEMPLATE_NUM);
-        std::ranges::for_each(deck.ballList, moru_util::requireType);
+        std::ranges::for_each(deck.ballList, pto::requireType);
     }
     _state = message;
     keepAtMost(_state.decks, DECK_COUNT, "decks");

@@ -1,6 +1,6 @@
 #include "module/pto_data/rank_data.h"
 
-#include "module/moru/moru_util.h"
+#include "module/network/checks.h"
 #include "module/network/handler_registry.h"
 
 #include <algorithm>
@@ -12,14 +12,14 @@ RankData::RankData(pto::HandlerRegistry& handlers)
     mirror(
         handlers, _honor,
         [](const pto::rpc_client_rank_list& message) {
-            std::ranges::for_each(message.rows, moru_util::requirePlayer, &pto::HonorRankRow::player);
+            std::ranges::for_each(message.rows, pto::requirePlayer, &pto::HonorRankRow::player);
         },
         [](pto::rpc_client_rank_list& kept) { keepAtMost(kept.rows, MAX_ROWS, "duel ranking rows"); });
     mirror(
         handlers, _cooperate,
         [](const pto::rpc_client_rank_list_round& message) {
             for (const pto::RoundRankRow& row : message.rows)
-                std::ranges::for_each(row.players, moru_util::requirePlayer);
+                std::ranges::for_each(row.players, pto::requirePlayer);
         },
         [](pto::rpc_client_rank_list_round& kept) {
             keepAtMost(kept.rows, MAX_ROWS, "co-operative ranking rows");

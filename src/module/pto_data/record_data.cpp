@@ -1,6 +1,6 @@
 #include "module/pto_data/record_data.h"
 
-#include "module/moru/moru_util.h"
+#include "module/network/checks.h"
 #include "module/network/handler_registry.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ RecordData::RecordData(pto::HandlerRegistry& handlers)
         handlers, _state,
         [](const pto::rpc_client_battle_report_list& message) {
             for (const pto::BattleReport& report : message.reports)
-                std::ranges::for_each(report.players, moru_util::requirePlayer);
+                std::ranges::for_each(report.players, pto::requirePlayer);
         },
         [](pto::rpc_client_battle_report_list& kept) {
             keepAtMost(kept.reports, MAX_REPORTS, "battle reports");

@@ -33,7 +33,7 @@ void ShopData::buy(const std::string& productId)
         return;
     }
     if (settings().CLIENT_VERSION == 1) {
-        _server.rpc_server_internal_buy_product(productId);
+        _server.send(pto::rpc_server_internal_buy_product{productId});
         return;
     }
     if (!mayPay(productId))
@@ -50,7 +50,7 @@ void ShopData::buy(const std::string& productId)
 void ShopData::createOrder(const std::string& productId)
 {
     if (!std::exchange(_inPurchase, true))
-        _server.rpc_server_pay_create_order(productId);
+        _server.send(pto::rpc_server_pay_create_order{productId});
 }
 
 void ShopData::qskPay(const std::string& orderId, const std::string& productId, const std::string& productName,

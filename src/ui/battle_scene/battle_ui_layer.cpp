@@ -25,6 +25,25 @@ constexpr host::Color tooDear{255, 120, 120};
 /// How far the partner's panel moves down to make room for the wave number.
 constexpr double waveRowHeight = 100;
 
+host::Vec2 opponentInfoPosition(bool isCoMap)
+{
+    return gScreenTool().tcp - host::Vec2(0, isCoMap ? waveRowHeight : 0);
+}
+
+/// Of all that the layout can show, hidden or not, when its origin is at `position`.
+double lowestEdgeOf(std::string_view layout, host::Vec2 position)
+{
+    const auto root = gUITool::createNodeByCsb(T("%s%s.csb", gResPathTool::csb_battle_scene_ui, layout));
+    root->setPosition(position);
+    double lowest = position.y;
+    gUITool::doFuncVisit(*root, [&lowest](host::Node& node) {
+        const host::Rect box = node.getWorldBoundingBox();
+        if (box.width > 0 && box.height > 0)
+            lowest = std::min(lowest, box.y);
+    });
+    return lowest;
+}
+
 template <class Slot>
 void fillDeck(const std::vector<Slot*>& slots, const PlayerObj& player)
 {
@@ -195,7 +214,7 @@ void BattleUILayer::updateHp()
 
 void CoBattleUILayer::initUI()
 {
-    _opponentNode.root().setPositionY(gScreenTool().top - waveRowHeight);
+    _opponentNode.root().setPosition(opponentInfoPosition(true));
     _opponentNode.get("nodeWave").setVisible(true);
 }
 
@@ -209,6 +228,13 @@ void CoBattleUILayer::onSecond()
 {
     for (const std::string_view name : {"textnumRoundNum", "textnumKeyNum"})
         _opponentNode.get<host::Label>(name).setString(std::to_string(_battle.getRoundNum()));
+}
+
+double battlePanelsFloor(bool overSelfField, bool isCoMap)
+{
+    if (overSelfField && !isCoMap)
+        return lowestEdgeOf("node_mid_info", gScreenTool().battlecp);
+    return lowestEdgeOf("node_opponent_info", opponentInfoPosition(isCoMap));
 }
 
 void preloadBattleUI()

@@ -84,6 +84,10 @@ private:
     void onSecond();
 };
 
+/// How low on the screen the panels over a side's field reach, by their layouts: over the near field of a duel the
+/// strip between the sides, else the other player's panel.
+double battlePanelsFloor(bool overSelfField, bool isCoMap);
+
 /// For the wait scene: loads what the panels and their pop-ups can come to show in mid-fight.
 void preloadBattleUI();
 

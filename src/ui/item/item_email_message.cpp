@@ -73,7 +73,7 @@ void EmailMessageItem::showClaimState(bool isPicked, bool isExpired)
 
 void EmailMessageItem::claim()
 {
-    server().rpc_server_mail_pick_reward(data().glbkey, 0);
+    server().send(pto::rpc_server_mail_pick_reward{data().glbkey, 0});
     email_data().markPicked(data().glbkey);
     showClaimState(true, false);
 }

@@ -36,8 +36,9 @@ void ItemMissionReward::updateView()
         gUITool::setSpriteGray(widget(T("spIcon%s", box)), isTaken);
         widget<host::Label>(T("textGetAward%s", box)).setString(isTaken ? T("已领取") : T("领取"));
         if (!isTaken)
-            _buttons[static_cast<std::size_t>(box) - 1] = gUITool::registerButton(
-                button, [box] { server().rpc_server_daily_reward_get_reward(box); }, {.isSwallowTouch = false});
+            _buttons[static_cast<std::size_t>(box) - 1] =
+                gUITool::registerButton(button, [box] { server().send(pto::rpc_server_daily_reward_get_reward{box}); },
+                                        {.isSwallowTouch = false});
     }
 }
 

@@ -56,15 +56,15 @@ void SkinItem::onTap() const
         return;
     if (skin_data().getHasSkin(_id)) {
         if (_id == skin_data().getCurSkinId())
-            server().rpc_server_fight_skin_cancel_use();
+            server().send(pto::rpc_server_fight_skin_cancel_use{});
         else
-            server().rpc_server_fight_skin_use(_id);
+            server().send(pto::rpc_server_fight_skin_use{_id});
     } else if (row->isLock) {
         popNextView(T("准备中!"));
     } else if (row->needNum > gUser().getProp(row->need)) {
         popNextView(T("您的%s不足!", gItemTool::getItemInfoDetail(row->need).name));
     } else {
-        server().rpc_server_fight_skin_buy(_id);
+        server().send(pto::rpc_server_fight_skin_buy{_id});
     }
 }
 

@@ -117,7 +117,7 @@ void PageBallPanel::onTagTeamBtnClick(int deck)
 void PageBallPanel::onTeamTap(int deck)
 {
     onTagTeamBtnClick(deck);
-    server().rpc_server_moru_switch_deck(deck);
+    server().send(pto::rpc_server_moru_switch_deck{deck});
 }
 
 void PageBallPanel::updateView()
@@ -148,7 +148,7 @@ void PageBallPanel::onTagBtnClick(int tab)
     // Storing the deck of the tab's number again with its own contents tells the server which tab is open.
     const auto& decks = page_ball_data().getUsingMorulist();
     if (tab >= 1 && tab <= std::ssize(decks))
-        server().rpc_server_moru_set_deck(tab, decks[static_cast<std::size_t>(tab - 1)].ballList);
+        server().send(pto::rpc_server_moru_set_deck{tab, decks[static_cast<std::size_t>(tab - 1)].ballList});
 }
 
 } // namespace moru

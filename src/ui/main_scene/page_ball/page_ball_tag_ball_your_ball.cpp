@@ -261,8 +261,8 @@ void TagBallYourBall::getBallData(int slot, int qxType)
     const pto::Deck* deck = page_ball_data().getCurDeck();
     if (!deck || qxType == 0)
         return;
-    server().rpc_server_moru_set_deck(page_ball_data().getCurSelectUsing(),
-                                      page_ball_const::dropOnDeck(deck->ballList, slot, qxType));
+    server().send(pto::rpc_server_moru_set_deck{page_ball_data().getCurSelectUsing(),
+                                                page_ball_const::dropOnDeck(deck->ballList, slot, qxType)});
 }
 
 void TagBallYourBall::shakeNode(host::Node& slot)

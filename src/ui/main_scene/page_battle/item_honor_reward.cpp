@@ -87,13 +87,14 @@ void HonorReward::receivedReward(const std::string& key, int track) const
     const int threshold = _row->honor;
     if (!key.starts_with("box")) {
         if (threshold <= _honor)
-            server().rpc_server_honor_token_get_reward(track, id);
+            server().send(pto::rpc_server_honor_token_get_reward{track, id});
         else
             popNextView();
         return;
     }
-    RewardBoxDetail::open(key, {.key = item_key::HONOR, .num = threshold},
-                          [track, id] { server().rpc_server_honor_token_get_reward(track, id); });
+    RewardBoxDetail::open(key, {.key = item_key::HONOR, .num = threshold}, [track, id] {
+        server().send(pto::rpc_server_honor_token_get_reward{track, id});
+    });
 }
 
 void HonorReward::popNextView()

@@ -73,7 +73,7 @@ void PageBattlePanel::initEvent()
         const int needed = PageBattleData::getPerBallBoxNeedCardNum();
         const int cards = page_battle_data().getMyBallCardNum();
         RewardBoxDetail::open(std::string("box211"), {.key = cost_key::QX_CARD_NUM, .num = needed, .owned = cards},
-                              [] { server().rpc_server_battle_cooperate_open_box(); });
+                              [] { server().send(pto::rpc_server_battle_cooperate_open_box{}); });
     });
     onPageClick("spbtnCompeting", [] { ModeSelectPopLayer::open(BATTLE_TYPE::NORMAL); });
     onPageClick("spbtnCooperation", [] {

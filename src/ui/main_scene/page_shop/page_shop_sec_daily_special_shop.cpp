@@ -14,7 +14,8 @@ SecDialySpecialShop::SecDialySpecialShop() : ShopSection("pnl_daily_special_shop
 
 void SecDialySpecialShop::initEvent()
 {
-    onClick("spbtnResetShop", [] { server().rpc_server_market_daily_special_refresh(); }, {.isSwallowTouch = false});
+    onClick("spbtnResetShop", [] { server().send(pto::rpc_server_market_daily_special_refresh{}); },
+            {.isSwallowTouch = false});
 }
 
 void SecDialySpecialShop::regEvent()
@@ -27,7 +28,7 @@ void SecDialySpecialShop::refreshView()
     const PageShopData& store = page_shop_data();
     setData(store.getDailySpecialShopInfo());
     gTimeTool::downCount(_textTime, static_cast<double>(store.getDailySpecialLeftTime()), {}, {},
-                         [] { server().rpc_server_market_daily_special_info(); });
+                         [] { server().send(pto::rpc_server_market_daily_special_info{}); });
 }
 
 void SecDialySpecialShop::setData(std::vector<DailySpecialOffer> offers)
@@ -60,7 +61,7 @@ void SecDialySpecialShop::updateView()
             tryBuy(tile.data(), [id] {
                 // A box's detail may still be open when the server says that the offer was bought.
                 if (page_shop_data().isDailySpecialForSale(id))
-                    server().rpc_server_market_daily_special_buy(id);
+                    server().send(pto::rpc_server_market_daily_special_buy{id});
                 else
                     gLogger::info(T("daily special %s is no longer for sale", id));
             });

@@ -56,7 +56,7 @@ void SecLimitDiscountShop::refreshView()
     const PageShopData& store = page_shop_data();
     setData(store.getLimitDiscountShopInfo());
     gTimeTool::downCount(_textTime, static_cast<double>(store.getLimitDiscountLeftTime()), {}, {},
-                         [] { server().rpc_server_market_limit_discount_info(); });
+                         [] { server().send(pto::rpc_server_market_limit_discount_info{}); });
 }
 
 void SecLimitDiscountShop::setData(const std::optional<LimitDiscountOffer>& offer)
@@ -153,7 +153,7 @@ void SecLimitDiscountShop::openInfo() const
     // The detail may still be open when the server says that the bundle was bought another way.
     RewardBoxDetail::open(*_boxKey, {.key = cost_key::MONEY}, [id = _data->id] {
         if (page_shop_data().isLimitDiscountForSale(id))
-            server().rpc_server_market_limit_discount_buy(id);
+            server().send(pto::rpc_server_market_limit_discount_buy{id});
         else
             gLogger::info(T("bundle %s is no longer for sale", id));
     });

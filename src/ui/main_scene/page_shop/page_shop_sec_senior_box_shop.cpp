@@ -106,7 +106,7 @@ void SecSeniorBoxShop::updateNomalView()
         if (isOwned)
             tile.setOnClick({});
         else
-            tile.setOnClick([productId = pass.productId] { server().rpc_server_shop_buy(productId, 1); });
+            tile.setOnClick([productId = pass.productId] { server().send(pto::rpc_server_shop_buy{productId, 1}); });
     }
 }
 

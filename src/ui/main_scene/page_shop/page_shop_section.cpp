@@ -106,7 +106,7 @@ double sellMarketRecords(TileGrid<Tile>& grid, const std::vector<BoxPriceEntry>&
     for (std::size_t i = 0; i < records.size(); ++i) {
         Tile& tile = *grid.tiles()[i];
         tile.setOnClick([&tile, type = records[i].type, pid = records[i].pid] {
-            tryBuy(tile.data(), [type, pid] { server().rpc_server_market_buy(type, pid, 1, 0); });
+            tryBuy(tile.data(), [type, pid] { server().send(pto::rpc_server_market_buy{type, pid, 1, 0}); });
         });
     }
     return growth;

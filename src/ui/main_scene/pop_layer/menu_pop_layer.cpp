@@ -3,9 +3,11 @@
 #include "module/pto_data/notice_data.h"
 #include "ui/base/base_ui_event_panel.h"
 #include "ui/base/common_message_pop_layer.h"
-#include "ui/main_scene/pop_layer/list_pop_layers.h"
+#include "ui/main_scene/pop_layer/email_message_panel.h"
 #include "ui/main_scene/pop_layer/notice_pop_layer.h"
+#include "ui/main_scene/pop_layer/player_list_pop_layers.h"
 #include "ui/main_scene/pop_layer/setting_pop_layer.h"
+#include "ui/main_scene/pop_layer/version_desc_panel.h"
 #include "ui/tool/res_path_tool.h"
 
 namespace moru {

@@ -19,7 +19,7 @@ constexpr int resetPrice = 50;
 void askToResetWinRate()
 {
     CommonMessagePopLayer::open(T("是否花费%s%s重置胜率!", resetPrice, gItemTool::getItemInfoDetail(priceKey).name),
-                                [] { server().rpc_server_user_clear_win_rate(); });
+                                [] { server().send(pto::rpc_server_user_clear_win_rate{}); });
 }
 
 } // namespace
@@ -98,7 +98,7 @@ void ChangeNamePopLayer::confirm()
     if (_editBox.getText().empty())
         return CommonMessagePopLayer::open(T("名字不能为空!"));
     login_data().changeName = _editBox.getText();
-    server().rpc_server_user_modifyname(_editBox.getText());
+    server().send(pto::rpc_server_user_modifyname{_editBox.getText()});
 }
 
 void ChangeNamePopLayer::showResult(int result)

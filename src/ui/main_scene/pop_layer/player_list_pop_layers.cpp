@@ -1,11 +1,8 @@
-#include "ui/main_scene/pop_layer/list_pop_layers.h"
+#include "ui/main_scene/pop_layer/player_list_pop_layers.h"
 
 #include "module/network/server_stubs.h"
-#include "module/pto_data/email_data.h"
-#include "module/pto_data/notice_data.h"
 #include "module/pto_data/rank_data.h"
 #include "module/pto_data/record_data.h"
-#include "ui/item/item_email_message.h"
 #include "ui/item/item_player_rows.h"
 
 namespace moru {
@@ -18,7 +15,7 @@ constexpr int roundRanking = 2;
 
 BattlePvpRank::BattlePvpRank() : ListPopLayer("csb/view_node/view_battle_pvp_rank.csb")
 {
-    server().rpc_server_rank_list(honorRanking);
+    server().send(pto::rpc_server_rank_list{honorRanking});
 }
 
 void BattlePvpRank::regEvent()
@@ -33,7 +30,7 @@ void BattlePvpRank::updateView()
 
 BattleCooperatePvpRank::BattleCooperatePvpRank() : ListPopLayer("csb/view_node/view_battle_cooperate_pvp_rank.csb")
 {
-    server().rpc_server_rank_list(roundRanking);
+    server().send(pto::rpc_server_rank_list{roundRanking});
 }
 
 void BattleCooperatePvpRank::regEvent()
@@ -48,7 +45,7 @@ void BattleCooperatePvpRank::updateView()
 
 BattleRecordPanel::BattleRecordPanel() : ListPopLayer("csb/view_node/view_battle_record.csb")
 {
-    server().rpc_server_battle_report_list(0);
+    server().send(pto::rpc_server_battle_report_list{0});
 }
 
 void BattleRecordPanel::regEvent()
@@ -59,34 +56,6 @@ void BattleRecordPanel::regEvent()
 void BattleRecordPanel::updateView()
 {
     showRows<BattleRecordItem>(record_data().getBattleReportlist());
-}
-
-ShopSecSurePopLayer::ShopSecSurePopLayer() : BasePopLayer({.csbPath = "csb/view_node/view_shop.csb"})
-{
-    server().rpc_server_battle_report_list(0);
-}
-
-void EmailMessagePanel::initView()
-{
-    showRows<EmailMessageItem>(email_data().getEmailListData());
-    widget("nodeEmpty").setVisible(_lvPnl.getItemCount() == 0);
-}
-
-void VersionDescPanel::initView()
-{
-    for (const pto::BoardNote& note : notice_data().getVerDescList()) {
-        createText(52, host::HAlign::Center, note.title);
-        createText(24, host::HAlign::Right, note.version);
-        createText(42, host::HAlign::Left, note.content + "\n\n\n\n");
-    }
-}
-
-void VersionDescPanel::createText(double fontSize, host::HAlign alignment, std::string_view text)
-{
-    constexpr double roomForOutline = 8;
-    const auto label = gUITool::createLabel(fontSize, {_lvPnl.getContentSize().width - roomForOutline, 0}, alignment);
-    label->setString(text);
-    _lvPnl.pushBackItem(label);
 }
 
 } // namespace moru
