@@ -4,6 +4,7 @@
 #include "tour/tour.h"
 #include "ui/main_scene/pop_layer/reward_box_detail_panel.h"
 #include "ui/main_scene/pop_layer/reward_pop_layers.h"
+#include "ui/main_scene/pop_layer/shop_sec_sure_pop_layer.h"
 
 namespace moru::test {
 namespace {
@@ -49,6 +50,9 @@ TEST_P(Tour, Menu)
     client.tap("imgbtnChangeName");
     client.type("editName", "新的名字");
     shot("rename");
+
+    ShopSecSurePopLayer::open();
+    client.waitFor("view_shop");
 }
 
 TEST_P(Tour, Rewards)

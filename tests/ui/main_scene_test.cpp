@@ -9,6 +9,7 @@
 #include "ui/main_scene/mid_page_view.h"
 #include "ui/main_scene/pop_layer/battle_matching_pop_layer.h"
 #include "ui/main_scene/pop_layer/menu_pop_layer.h"
+#include "ui/main_scene/pop_layer/shop_sec_sure_pop_layer.h"
 
 #include <gmock/gmock.h>
 
@@ -133,9 +134,15 @@ TEST_F(Home, TheLoadingScreenLeadsToTheMainSceneAndAMatchLeadsAwayFromUnderAPopU
     EXPECT_TRUE(client.isShowing<BattleWaitScene>());
 }
 
-TEST_F(Home, ThePopUpThatNoScreenOpensStillDoesItsOneThing)
+TEST_F(Home, ThePopUpsThatNoScreenOpensStillDoTheirOneThing)
 {
     peer.takeRequests();
+    ShopSecSurePopLayer::open();
+    client.run(test::Client::settleSeconds);
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_battle_report_list(0)"));
+    client.tap("view_shop/spbtnClose");
+    EXPECT_FALSE(client.has("view_shop"));
+
     DemoPopLayer::open();
     client.tap("view_demo/spbtnCancel");
     EXPECT_THAT(peer.takeRequests(), ElementsAre(testing::StartsWith("rpc_server_cancel_game(")));
