@@ -93,7 +93,10 @@ TEST_F(BattlePage, TheDeckInUseStandsOnTheIslandWithItsLevels)
     const auto slot = [&](int i) -> BallSmallItem& {
         return dynamic_cast<BallSmallItem&>(client.get(T("ballItem-%s", i)));
     };
-    EXPECT_FALSE(client.has("ballItem-1"));
+    // Before the first deck the slots stand as the layout places them, with no level.
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(client.has(T("ballItem-%s/ball", i))) << i;
+    EXPECT_EQ(slot(1).getQxType(), 0);
     peer.push(pto::rpc_client_moru_info{{{1, 5, 0}, {6, 9, 0}}});
     peer.push(pto::rpc_client_moru_deck{.decks = {{{1, 2, 3, 4, 5}}, {{6, 7, 8, 9, 10}}}, .currentIndex = 2});
     EXPECT_EQ(slot(1).getQxType(), 6);

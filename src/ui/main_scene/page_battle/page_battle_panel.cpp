@@ -101,12 +101,10 @@ void PageBattlePanel::unRegEvent()
 
 void PageBattlePanel::initMoruList()
 {
-    for (BallSmallItem* slot : _ballList) {
-        // Below the ball, on the island's grass.
+    // Below the ball, on the island's grass. Until the first deck arrives the slots keep the look of the layout.
+    for (BallSmallItem* slot : _ballList)
         if (host::Node* level = gUITool::getChildByName(*slot, "textnumLv"))
             level->setPositionY(level->getPosition().y - LEVEL_LABEL_DROP);
-        slot->setVisible(false);
-    }
     updateBallView();
 }
 
