@@ -12,6 +12,14 @@ TEST_P(Tour, BattlePage)
     shot("battle_page");
 }
 
+TEST_P(Tour, BattlePageBeforeTheFirstDeck)
+{
+    OfflineClient& offline = startOffline();
+    offline.client.show<MainScene>();
+    offline.client.run(Client::settleSeconds);
+    shot("battle_page_before_deck");
+}
+
 TEST_P(Tour, WaysIntoAMatch)
 {
     Client& client = start({"--no-notices", "--partner-delay", "600"});

@@ -299,6 +299,23 @@ TEST_F(MoruInformation, RowsShowTheNextLevelOrWhileHeldWhatAGradeInAMatchAdds)
     EXPECT_EQ(row(2), "攻击力|20|+3");
 }
 
+TEST_F(MoruInformation, APlainAmountOfASkillIsLeftToTheDescription)
+{
+    open({{1, 2, 0}});
+    show(1);
+    // The skill line of the description is the skill's own text, which shows no number of its own.
+    EXPECT_EQ(client.text("view_ball_information/textDesc"), "对怪物造成附加火焰伤害。\n火焰伤害");
+    EXPECT_EQ(row(2), "攻击力|23|+3");
+    EXPECT_EQ(row(5), "火焰伤害|-");
+
+    host::TouchDispatcher& touches = host::director().touches();
+    touches.press(test::Client::centerOf(client.get("spbtnInfoUp")));
+    client.step();
+    EXPECT_EQ(row(2), "攻击力|23|+10");
+    EXPECT_EQ(row(5), "火焰伤害|-");
+    touches.release(test::Client::centerOf(client.get("spbtnInfoUp")));
+}
+
 TEST_F(MoruInformation, OnlyACardBelowItsTopLevelHasAnUpgradeArea)
 {
     open({{1, 15, 0}, {2, 2, 0}});

@@ -2,6 +2,7 @@
 #include "scene/main_scene.h"
 #include "support/client/offline_client.h"
 #include "ui/item/item_level_exp.h"
+#include "ui/main_scene/page_battle/honor_track.h"
 #include "ui/main_scene/page_battle/page_battle_panel.h"
 #include "ui/prefab/prefab_ball_small_item.h"
 
@@ -41,7 +42,7 @@ TEST_F(BattlePage, AnHonourStandsInTheColumnOfTheMilestoneThatItClimbsTo)
         double columns;
     } cases[] = {{0, 1}, {50, 1.5}, {100, 2}, {150, 2.5}, {1350, 13.5}, {6700, 36}, {7000, 36}, {-5, 1}};
     for (const auto& [honor, columns] : cases)
-        EXPECT_DOUBLE_EQ(PageBattlePanel::honorPosition(honor, 10), 10 * columns) << honor;
+        EXPECT_DOUBLE_EQ(HonorTrack::honorPosition(honor, 10), 10 * columns) << honor;
 }
 
 TEST_F(BattlePage, EveryPushBuildsOneTrackThatOpensAtTheHonour)
@@ -93,7 +94,10 @@ TEST_F(BattlePage, TheDeckInUseStandsOnTheIslandWithItsLevels)
     const auto slot = [&](int i) -> BallSmallItem& {
         return dynamic_cast<BallSmallItem&>(client.get(T("ballItem-%s", i)));
     };
-    EXPECT_FALSE(client.has("ballItem-1"));
+    // Before the first deck the slots stand as the layout places them, with no level.
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(client.has(T("ballItem-%s/ball", i))) << i;
+    EXPECT_EQ(slot(1).getQxType(), 0);
     peer.push(pto::rpc_client_moru_info{{{1, 5, 0}, {6, 9, 0}}});
     peer.push(pto::rpc_client_moru_deck{.decks = {{{1, 2, 3, 4, 5}}, {{6, 7, 8, 9, 10}}}, .currentIndex = 2});
     EXPECT_EQ(slot(1).getQxType(), 6);

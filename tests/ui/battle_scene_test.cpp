@@ -87,6 +87,8 @@ TEST_F(Battle, TheBattleTypeChoosesPictureSceneAndResult)
     } cases[] = {{BATTLE_TYPE::NORMAL, "bg/pvp_loading_bg.png", false, "view_pvp_battle_result"},
                  {BATTLE_TYPE::COOPERATION, "bg/co_loading_bg.png", true, "view_co_battle_result/textnumRoundNum"},
                  {BATTLE_TYPE::ARENA, "bg/arena_loading_bg.png", false, "view_co_battle_result/textnumRoundNum"}};
+    match.info.players[0].balls = {{1, 9}, {2, 8}, {5, 11}, {13, 6}, {19, 7}};
+    match.info.players[1].balls = {{3, 6}, {4, 7}, {22, 9}, {27, 8}, {36, 15}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.picture);
         match.wait(each.type);
@@ -97,6 +99,9 @@ TEST_F(Battle, TheBattleTypeChoosesPictureSceneAndResult)
         EXPECT_EQ(client.isShowing<BattleScene>(), !each.isCooperative);
         end(2);
         EXPECT_TRUE(client.has(each.result));
+        // Each slot shows the card level that the player brought.
+        EXPECT_EQ(client.text("nodeSelf/nodeBalls"), "LV.9|LV.8|LV.11|LV.6|LV.7");
+        EXPECT_EQ(client.text("nodeOpponent/nodeBalls"), "LV.6|LV.7|LV.9|LV.8|LV.15");
         expectOKLeadsToTheMainScene();
     }
 }

@@ -5,6 +5,7 @@
 #include "module/pto_data/battle_data.h"
 #include "tool/language.h"
 #include "ui/battle_scene/battle_prefabs.h"
+#include "ui/prefab/prefab_ball_small_item.h"
 
 namespace moru {
 namespace {
@@ -21,9 +22,9 @@ void addPlayerPanel(host::Node& place, const std::string& csbPath, const PlayerB
     panel.get<host::Label>("textnumHonorScore").setString(std::to_string(player.baseInfo.honor));
     showPlayerLevel(panel, player.baseInfo.grade);
 
-    const auto balls = panel.prefabs<PrefabCommonBall>("ball");
+    const auto balls = panel.prefabs<BallSmallItem>("ball");
     for (std::size_t slot = 0; slot < std::min(balls.size(), player.balls.size()); ++slot)
-        balls[slot]->setData(player.balls[slot].qxType);
+        balls[slot]->setData(player.balls[slot].qxType, player.balls[slot].lv);
 }
 
 std::string duelPanel(bool hasWon)

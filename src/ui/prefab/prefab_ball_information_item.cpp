@@ -26,9 +26,9 @@ std::optional<ValueKind> kindOfColumn(SkillColumnId id)
     case SkillColumnId::Duration:
     case SkillColumnId::Interval:
         return ValueKind::TIME;
-    // A skill's plain number is an amount such as damage, and shows as one.
+    // A skill's plain amount has no unit to show it in; the description's skill line carries it instead.
     case SkillColumnId::Value:
-        return ValueKind::VALUE;
+        break;
     }
     return {};
 }

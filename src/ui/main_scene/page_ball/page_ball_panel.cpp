@@ -1,5 +1,6 @@
 #include "ui/main_scene/page_ball/page_ball_panel.h"
 
+#include "host/action/actions.h"
 #include "module/network/server_stubs.h"
 #include "module/pto_data/moru_data.h"
 #include "module/pto_data/page_ball_data.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::string_view folder = "csb/main_scene/page_ball/";
 constexpr std::string_view layout = "pnl_ball_page";
+constexpr double rockSeconds = 0.07;
+constexpr double rockDegrees = 6;
 
 /// Holds the page in the page view. The page fills it and has lists of its own, so the holder takes no touches: it
 /// would capture every vertical drag, that of a lifted moru too.
@@ -67,6 +70,7 @@ void PageBallPanel::initUI()
 
     const Widgets slots = gUITool::initCommonWidget(widget("nodeBall"), "pnl_ball_page/nodeBall");
     _ballList = slots.prefabs<BallSmallItem>("ball");
+    _rocking.assign(_ballList.size(), host::ActionId{});
     // Empty until the server has told which moru the deck holds.
     for (BallSmallItem* slot : _ballList) {
         slot->hideIcon();
@@ -133,6 +137,22 @@ void PageBallPanel::updateView()
         _ballList[slot]->setData(qxType, card ? std::optional(card->level) : std::nullopt);
         _ballList[slot]->showIcon();
     }
+}
+
+void PageBallPanel::shakeSlot(std::size_t slot)
+{
+    BallSmallItem& node = *_ballList.at(slot);
+    if (node.isActionRunning(_rocking[slot]))
+        return;
+    _rocking[slot] = node.runAction(host::repeatForever(
+        host::sequence(host::rotateTo(rockSeconds, -rockDegrees), host::rotateTo(rockSeconds, rockDegrees))));
+}
+
+void PageBallPanel::unShakeSlot(std::size_t slot)
+{
+    BallSmallItem& node = *_ballList.at(slot);
+    node.stopAction(std::exchange(_rocking[slot], host::ActionId{}));
+    node.setRotation(0);
 }
 
 void PageBallPanel::onTagBtnClick(int tab)

@@ -23,6 +23,10 @@ public:
     static PageBallPanel* ins() { return _ins.lock().get(); }
 
     const std::vector<BallSmallItem*>& ballList() const { return _ballList; }
+    /// Rocks the slot (from 0) while a lifted moru looks for its place; one that rocks already goes on as it is.
+    void shakeSlot(std::size_t slot);
+    /// Stands the slot upright again, leaving its scale alone.
+    void unShakeSlot(std::size_t slot);
     int selectUsing() const { return _selectUsing; }
 
     void onTagTeamBtnClick(int deck);
@@ -40,6 +44,8 @@ private:
 
     host::Size _size;
     std::vector<BallSmallItem*> _ballList;
+    /// The rocking of each slot; it ends with the slot, and so with the page.
+    std::vector<host::ActionId> _rocking;
     std::vector<host::NodePtr> _pnlList;
     std::vector<host::Node*> _tagSpBtn;
     std::vector<host::Node*> _teamBtn;

@@ -21,10 +21,6 @@ namespace {
 
 constexpr double hoverScale = 1.1;
 constexpr double scaleSeconds = 0.05;
-constexpr double rockSeconds = 0.07;
-constexpr double rockDegrees = 6;
-/// The rocking of each deck slot that rocks, so that a second start leaves it alone.
-std::map<const host::Node*, host::ActionId> rocking;
 
 host::Rect slotHitRect(const BallSmallItem& slot)
 {
@@ -37,6 +33,23 @@ std::vector<BallSmallItem*> deckSlots()
 {
     PageBallPanel* page = PageBallPanel::ins();
     return page ? page->ballList() : std::vector<BallSmallItem*>{};
+}
+
+void shakeSlots()
+{
+    if (PageBallPanel* page = PageBallPanel::ins())
+        for (std::size_t slot = 0; slot < page->ballList().size(); ++slot)
+            page->shakeSlot(slot);
+}
+
+/// Upright and at rest.
+void unShakeSlots()
+{
+    if (PageBallPanel* page = PageBallPanel::ins())
+        for (std::size_t slot = 0; slot < page->ballList().size(); ++slot) {
+            page->unShakeSlot(slot);
+            page->ballList()[slot]->runAction(host::scaleTo(scaleSeconds, 1));
+        }
 }
 
 } // namespace
@@ -100,8 +113,7 @@ void TagBallYourBall::abandonTouch()
     _touchItemIdx.reset();
     _dragShownThisTouch = false;
     setLock(false);
-    for (BallSmallItem* slot : deckSlots())
-        unShakeNode(*slot);
+    unShakeSlots();
 }
 
 void TagBallYourBall::registerItemEvent(BallItem& tile, int position)
@@ -186,8 +198,7 @@ void TagBallYourBall::showDragBall()
     _dragBall->setPosition(_movePos);
     _dragBall->setVisible(true);
     _dragShownThisTouch = true;
-    for (BallSmallItem* slot : deckSlots())
-        shakeNode(*slot);
+    shakeSlots();
 }
 
 void TagBallYourBall::hideDragBall()
@@ -203,15 +214,19 @@ void TagBallYourBall::onItemMoved(const host::Touch& touch, int /*position*/)
     if (!_dragBall || !_dragBall->isVisible())
         return;
     _dragBall->setPosition(touch.location);
-    for (BallSmallItem* slot : deckSlots()) {
-        if (slotHitRect(*slot).contains(touch.location)) {
-            unShake(*slot);
-            if (slot->getScale() < hoverScale)
-                slot->runAction(host::scaleTo(scaleSeconds, hoverScale));
+    PageBallPanel* page = PageBallPanel::ins();
+    if (!page)
+        return;
+    for (std::size_t index = 0; index < page->ballList().size(); ++index) {
+        BallSmallItem& slot = *page->ballList()[index];
+        if (slotHitRect(slot).contains(touch.location)) {
+            page->unShakeSlot(index);
+            if (slot.getScale() < hoverScale)
+                slot.runAction(host::scaleTo(scaleSeconds, hoverScale));
         } else {
-            if (slot->getScale() > 1)
-                slot->runAction(host::scaleTo(scaleSeconds, 1));
-            shakeNode(*slot);
+            if (slot.getScale() > 1)
+                slot.runAction(host::scaleTo(scaleSeconds, 1));
+            page->shakeSlot(index);
         }
     }
 }
@@ -233,8 +248,7 @@ void TagBallYourBall::onItemCancelled(const host::Touch& touch, int position)
         if (dropped && slotHitRect(*slot).contains(touch.location))
             getBallData(number, qxType);
     }
-    for (BallSmallItem* slot : deckSlots())
-        unShakeNode(*slot);
+    unShakeSlots();
 }
 
 void TagBallYourBall::onItemClick(int position)
@@ -263,29 +277,6 @@ void TagBallYourBall::getBallData(int slot, int qxType)
         return;
     server().send(pto::rpc_server_moru_set_deck{page_ball_data().getCurSelectUsing(),
                                                 page_ball_const::dropOnDeck(deck->ballList, slot, qxType)});
-}
-
-void TagBallYourBall::shakeNode(host::Node& slot)
-{
-    if (const auto found = rocking.find(&slot); found != rocking.end() && slot.isActionRunning(found->second))
-        return;
-    rocking[&slot] = slot.runAction(host::repeatForever(
-        host::sequence(host::rotateTo(rockSeconds, -rockDegrees), host::rotateTo(rockSeconds, rockDegrees))));
-}
-
-void TagBallYourBall::unShake(host::Node& slot)
-{
-    if (const auto found = rocking.find(&slot); found != rocking.end()) {
-        slot.stopAction(found->second);
-        rocking.erase(found);
-    }
-    slot.setRotation(0);
-}
-
-void TagBallYourBall::unShakeNode(host::Node& slot)
-{
-    unShake(slot);
-    slot.runAction(host::scaleTo(scaleSeconds, 1));
 }
 
 } // namespace moru

@@ -48,10 +48,6 @@ private:
     void setLock(bool locked);
     /// Ends the touch of a tile that goes, as if it had never been.
     void abandonTouch();
-    static void shakeNode(host::Node& slot);
-    static void unShakeNode(host::Node& slot);
-    /// Stops the rocking and stands the slot upright, leaving its scale alone.
-    static void unShake(host::Node& slot);
 
     host::Label& _textCrit = widget<host::Label>("textCrit");
     host::Node& _imgDesc = widget("imgDesc");

@@ -1,6 +1,5 @@
 #include "ui/main_scene/page_battle/page_battle_panel.h"
 
-#include "host/action/actions.h"
 #include "host/widget/loading_bar.h"
 #include "module/network/server_stubs.h"
 #include "module/pto_data/honor_token_data.h"
@@ -10,7 +9,6 @@
 #include "module/pto_data/tips_data.h"
 #include "tool/language.h"
 #include "tool/logger.h"
-#include "ui/main_scene/page_battle/item_honor_reward.h"
 #include "ui/main_scene/pop_layer/mission_panel.h"
 #include "ui/main_scene/pop_layer/mode_select_pop_layer.h"
 #include "ui/main_scene/pop_layer/reward_box_detail_panel.h"
@@ -21,28 +19,8 @@ namespace moru {
 namespace {
 
 constexpr double LEVEL_LABEL_DROP = 80;
-/// Where a marker waits while its honour lies outside the visible part of the track.
-constexpr double OUT_OF_VIEW = 500;
-
-double percentOf(double point, double visible)
-{
-    return std::clamp(point / visible * 100, 0.0, 100.0);
-}
 
 } // namespace
-
-double PageBattlePanel::honorPosition(int honor, double rowWidth)
-{
-    const cfg_honor_token& track = HonorTokenData::getHonorTokenInfo();
-    const int rows = track.size();
-    const int reached = track.reached(honor);
-    if (reached >= rows)
-        return rowWidth + rows * rowWidth;
-    const int from = track.threshold(reached);
-    const int to = track.threshold(reached + 1);
-    const double within = to > from ? static_cast<double>(honor - from) / (to - from) : 0;
-    return rowWidth + reached * rowWidth + rowWidth * std::clamp(within, 0.0, 1.0);
-}
 
 void PageBattlePanel::initUI()
 {
@@ -59,7 +37,7 @@ void PageBattlePanel::initUI()
 
 void PageBattlePanel::initView()
 {
-    initHonorRewardListView();
+    _honorTrack.initHonorRewardListView();
     initMoruList();
     refreshBallBox();
     NumberTips::addNumberTip(TipsData::MISSION, _page.get("spbtnTask"),
@@ -91,22 +69,21 @@ void PageBattlePanel::regEvent()
 {
     listen(page_ball_data().regPtoCallBack<pto::rpc_client_moru_deck>([this] { updateBallView(); }));
     listen(page_battle_data().regPtoCallBack<pto::rpc_client_battle_cooperate_info>([this] { refreshBallBox(); }));
-    listen(honor_token_data().regPtoCallBack<pto::rpc_client_honor_token_info>([this] { initHonorRewardListView(); }));
+    listen(honor_token_data().regPtoCallBack<pto::rpc_client_honor_token_info>(
+        [this] { _honorTrack.initHonorRewardListView(); }));
 }
 
 void PageBattlePanel::unRegEvent()
 {
-    cleanHonorRows();
+    _honorTrack.cleanHonorRows();
 }
 
 void PageBattlePanel::initMoruList()
 {
-    for (BallSmallItem* slot : _ballList) {
-        // Below the ball, on the island's grass.
+    // Below the ball, on the island's grass. Until the first deck arrives the slots keep the look of the layout.
+    for (BallSmallItem* slot : _ballList)
         if (host::Node* level = gUITool::getChildByName(*slot, "textnumLv"))
             level->setPositionY(level->getPosition().y - LEVEL_LABEL_DROP);
-        slot->setVisible(false);
-    }
     updateBallView();
 }
 
@@ -147,107 +124,6 @@ void PageBattlePanel::refreshBallBox()
         gTimeTool::downCount(times, static_cast<double>(store.getLeftTime()), T("刷新时间:"));
     }
     gUITool::setSpriteGray(_page.get("spbtnCooperation"), !hasPlays);
-}
-
-void PageBattlePanel::initHonorRewardListView()
-{
-    cleanHonorRows();
-    _lvHonorReward.removeAllItems();
-    const HonorTokenData& store = honor_token_data();
-    _page.get("imgNoVipCover").setVisible(!store.getIsVipToken());
-    _lvHonorReward.setSwallowTouches(true);
-
-    // The rows take no touches of their own, so that a drag anywhere on them moves the list.
-    const auto addRow = [this]() -> HonorReward& { return _lvHonorReward.pushBackItem(host::make<HonorReward>()); };
-    addRow().setData(nullptr);
-    int id = 0;
-    for (const HonorTokenRow& milestone : HonorTokenData::getHonorTokenInfo()) {
-        ++id;
-        HonorReward& row = addRow();
-        row.setData(&milestone, id, store.getMyHonor(), store.getIsVipToken(), store.getIdIsReceviedFree(id),
-                    store.getIdIsReceviedVip(id));
-        _honorRows.push_back(&row);
-    }
-    HonorReward& last = addRow();
-    last.setData(nullptr);
-    _rowWidth = last.getContentSize().width;
-
-    updateHonorListView();
-    _lvHonorReward.setOnScroll([this] {
-        setLoadingBarRelativeW();
-        setHistoryLoadingBarRelativeW();
-    });
-    _lvHonorReward.stopAllActions();
-    _lvHonorReward.runAction(host::sequence(host::delay(0.1), host::call([this] {
-                                                const int column =
-                                                    static_cast<int>(std::floor(_honorPos / _rowWidth)) - 1;
-                                                _lvHonorReward.jumpToItem(std::max(column, 0), {0, 0}, {0, 0});
-                                            })));
-}
-
-void PageBattlePanel::updateHonorListView()
-{
-    const HonorTokenData& store = honor_token_data();
-    _honor = store.getMyHonor();
-    _historyHonor = store.getMyHistoryHonor();
-    _page.get<host::Label>("textMyHonor").setString(T("我的荣誉值:%s", _honor));
-    _page.get<host::Label>("textMyHistoryHonor").setString(T("%s", _historyHonor));
-    _page.get("imgNoVipCover").setVisible(!store.getIsVipToken());
-    _honorPos = honorPosition(_honor, _rowWidth);
-    _historyHonorPos = honorPosition(_historyHonor, _rowWidth);
-    int id = 0;
-    for (HonorReward* row : _honorRows) {
-        ++id;
-        row->updateBtnState(_honor, store.getIsVipToken(), store.getIdIsReceviedFree(id), store.getIdIsReceviedVip(id));
-    }
-    setLoadingBarRelativeW();
-    setHistoryLoadingBarRelativeW();
-}
-
-void PageBattlePanel::setLoadingBarRelativeW()
-{
-    const double x = -_lvHonorReward.getScrollOffset();
-    const double visible = _lvHonorReward.getContentSize().width;
-    const double point = _honorPos + x;
-    _page.get<host::LoadingBar>("lbHonorProgress").setPercent(percentOf(point, visible));
-
-    host::Node& marker = _page.get("spHonorIcon");
-    const double half = marker.getContentSize().width * marker.getScaleX() / 2;
-    const double label = _page.get("textMyHonor").getContentSize().width;
-    double markerX = point;
-    if (point > visible + half + label)
-        markerX = visible + OUT_OF_VIEW;
-    else if (point < -half)
-        markerX = -OUT_OF_VIEW;
-    marker.setPositionX(markerX);
-}
-
-void PageBattlePanel::setHistoryLoadingBarRelativeW()
-{
-    auto& bar = _page.get<host::LoadingBar>("lbHistoryHonorProgress");
-    bar.setVisible(_honor != _historyHonor);
-    if (_honor == _historyHonor)
-        return;
-    const double x = -_lvHonorReward.getScrollOffset();
-    const double visible = _lvHonorReward.getContentSize().width;
-    const double point = _historyHonorPos + x;
-    bar.setPercent(percentOf(point, visible));
-
-    host::Node& marker = _page.get("spHistoryHonorIcon");
-    const double width = marker.getContentSize().width * marker.getScaleX();
-    const double label = _page.get("textMyHistoryHonor").getContentSize().width;
-    double markerX = point + width / 2;
-    if (point > visible)
-        markerX = visible + OUT_OF_VIEW;
-    else if (point < -(width + label))
-        markerX = -OUT_OF_VIEW;
-    marker.setPositionX(markerX);
-}
-
-void PageBattlePanel::cleanHonorRows()
-{
-    for (HonorReward* row : std::exchange(_honorRows, {}))
-        row->clean();
 }
 
 } // namespace moru

@@ -1,0 +1,145 @@
+#include "ui/main_scene/page_battle/honor_track.h"
+
+#include "host/action/actions.h"
+#include "host/widget/list_view.h"
+#include "host/widget/loading_bar.h"
+#include "module/pto_data/honor_token_data.h"
+#include "tool/language.h"
+#include "ui/main_scene/page_battle/item_honor_reward.h"
+
+#include <cmath>
+
+namespace moru {
+namespace {
+
+/// Where a marker waits while its honour lies outside the visible part of the track.
+constexpr double OUT_OF_VIEW = 500;
+
+double percentOf(double point, double visible)
+{
+    return std::clamp(point / visible * 100, 0.0, 100.0);
+}
+
+} // namespace
+
+HonorTrack::HonorTrack(const Widgets& page)
+    : _lvHonorReward(page.get<host::ListView>("lvHonorReward")),
+      _lbHonorProgress(page.get<host::LoadingBar>("lbHonorProgress")),
+      _lbHistoryHonorProgress(page.get<host::LoadingBar>("lbHistoryHonorProgress")),
+      _spHonorIcon(page.get("spHonorIcon")), _spHistoryHonorIcon(page.get("spHistoryHonorIcon")),
+      _textMyHonor(page.get<host::Label>("textMyHonor")),
+      _textMyHistoryHonor(page.get<host::Label>("textMyHistoryHonor")), _imgNoVipCover(page.get("imgNoVipCover"))
+{}
+
+double HonorTrack::honorPosition(int honor, double rowWidth)
+{
+    const cfg_honor_token& track = HonorTokenData::getHonorTokenInfo();
+    const int rows = track.size();
+    const int reached = track.reached(honor);
+    if (reached >= rows)
+        return rowWidth + rows * rowWidth;
+    const int from = track.threshold(reached);
+    const int to = track.threshold(reached + 1);
+    const double within = to > from ? static_cast<double>(honor - from) / (to - from) : 0;
+    return rowWidth + reached * rowWidth + rowWidth * std::clamp(within, 0.0, 1.0);
+}
+
+void HonorTrack::initHonorRewardListView()
+{
+    cleanHonorRows();
+    _lvHonorReward.removeAllItems();
+    const HonorTokenData& store = honor_token_data();
+    _imgNoVipCover.setVisible(!store.getIsVipToken());
+    _lvHonorReward.setSwallowTouches(true);
+
+    // The rows take no touches of their own, so that a drag anywhere on them moves the list.
+    const auto addRow = [this]() -> HonorReward& { return _lvHonorReward.pushBackItem(host::make<HonorReward>()); };
+    addRow().setData(nullptr);
+    int id = 0;
+    for (const HonorTokenRow& milestone : HonorTokenData::getHonorTokenInfo()) {
+        ++id;
+        HonorReward& row = addRow();
+        row.setData(&milestone, id, store.getMyHonor(), store.getIsVipToken(), store.getIdIsReceviedFree(id),
+                    store.getIdIsReceviedVip(id));
+        _honorRows.push_back(&row);
+    }
+    HonorReward& last = addRow();
+    last.setData(nullptr);
+    _rowWidth = last.getContentSize().width;
+
+    updateHonorListView();
+    _lvHonorReward.setOnScroll([this] {
+        setLoadingBarRelativeW();
+        setHistoryLoadingBarRelativeW();
+    });
+    _lvHonorReward.stopAllActions();
+    _lvHonorReward.runAction(host::sequence(host::delay(0.1), host::call([this] {
+                                                const int column =
+                                                    static_cast<int>(std::floor(_honorPos / _rowWidth)) - 1;
+                                                _lvHonorReward.jumpToItem(std::max(column, 0), {0, 0}, {0, 0});
+                                            })));
+}
+
+void HonorTrack::updateHonorListView()
+{
+    const HonorTokenData& store = honor_token_data();
+    _honor = store.getMyHonor();
+    _historyHonor = store.getMyHistoryHonor();
+    _textMyHonor.setString(T("我的荣誉值:%s", _honor));
+    _textMyHistoryHonor.setString(T("%s", _historyHonor));
+    _imgNoVipCover.setVisible(!store.getIsVipToken());
+    _honorPos = honorPosition(_honor, _rowWidth);
+    _historyHonorPos = honorPosition(_historyHonor, _rowWidth);
+    int id = 0;
+    for (HonorReward* row : _honorRows) {
+        ++id;
+        row->updateBtnState(_honor, store.getIsVipToken(), store.getIdIsReceviedFree(id), store.getIdIsReceviedVip(id));
+    }
+    setLoadingBarRelativeW();
+    setHistoryLoadingBarRelativeW();
+}
+
+void HonorTrack::setLoadingBarRelativeW()
+{
+    const double x = -_lvHonorReward.getScrollOffset();
+    const double visible = _lvHonorReward.getContentSize().width;
+    const double point = _honorPos + x;
+    _lbHonorProgress.setPercent(percentOf(point, visible));
+
+    const double half = _spHonorIcon.getContentSize().width * _spHonorIcon.getScaleX() / 2;
+    const double label = _textMyHonor.getContentSize().width;
+    double markerX = point;
+    if (point > visible + half + label)
+        markerX = visible + OUT_OF_VIEW;
+    else if (point < -half)
+        markerX = -OUT_OF_VIEW;
+    _spHonorIcon.setPositionX(markerX);
+}
+
+void HonorTrack::setHistoryLoadingBarRelativeW()
+{
+    _lbHistoryHonorProgress.setVisible(_honor != _historyHonor);
+    if (_honor == _historyHonor)
+        return;
+    const double x = -_lvHonorReward.getScrollOffset();
+    const double visible = _lvHonorReward.getContentSize().width;
+    const double point = _historyHonorPos + x;
+    _lbHistoryHonorProgress.setPercent(percentOf(point, visible));
+
+    const double width = _spHistoryHonorIcon.getContentSize().width * _spHistoryHonorIcon.getScaleX();
+    const double label = _textMyHistoryHonor.getContentSize().width;
+    double markerX = point + width / 2;
+    if (point > visible)
+        markerX = visible + OUT_OF_VIEW;
+    else if (point < -(width + label))
+        markerX = -OUT_OF_VIEW;
+    _spHistoryHonorIcon.setPositionX(markerX);
+}
+
+void HonorTrack::cleanHonorRows()
+{
+    for (HonorReward* row : std::exchange(_honorRows, {}))
+        row->clean();
+}
+
+} // namespace moru
