@@ -61,6 +61,7 @@ void UpdateFlow::update(UpdateCallbacks callbacks, bool inBackground)
 
 void UpdateFlow::checkVersion()
 {
+    _context.root.checkFolders();
     _context.root.discardIfOutdated();
     getServerConfig([this] { decide(); });
 }

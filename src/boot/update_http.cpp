@@ -57,13 +57,21 @@ void UpdateHttp::download(const std::string& url, const std::filesystem::path& t
     if (!onError)
         onError = alertOn(url);
     const auto partial = host::partialPath(target);
+    // Whatever has that name goes, so that the download makes a file of its own: writing into one that has another
+    // name as well would change a file that is not ours.
+    host::remove(partial);
     auto request = updateRequest(_context, url, kind);
     request.saveTo = partial;
     request.maxBytes = MAX_FILE_BYTES;
 
     send(std::move(request), [=, this, md5 = std::move(md5)](const host::HttpResponse& response) {
         if (response.ok() && (!md5 || host::md5file(partial) == md5)) {
-            host::replaceFile(partial, target);
+            try {
+                host::replaceFile(partial, target);
+            } catch (const host::StorageError&) {
+                host::remove(partial);
+                throw;
+            }
             if (_context.isOn(host::DevicePlatform::Ios))
                 _context.platform.device().addSkipBackupAttributeToItemAtPath(target);
             return onSaved();

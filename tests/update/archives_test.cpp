@@ -1,5 +1,6 @@
 #include "boot/lang_mgr.h"
 #include "boot/language.h"
+#include "tool/resources.h"
 #include "update/update_fixture.h"
 
 namespace moru::test {
@@ -93,6 +94,18 @@ TEST_F(Archives, OneThatCannotBeUnpackedIsNotRecordedAndWritesNothing)
         EXPECT_THAT(readTree(root), IsEmpty());
         EXPECT_FALSE(fs::exists(dir.path() / "data/evil"));
     }
+}
+
+TEST_F(Archives, APartialFileWithAnotherNameIsFetchedAnewAndThatNameLeftAlone)
+{
+    const auto outside = dir.write("outside", archive.substr(0, 100));
+    fs::create_directories(root / "tmp");
+    fs::create_hard_link(outside, root / "tmp/extend.zip");
+
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_THAT(takeRanges(), ElementsAre("bytes=0-"));
+    EXPECT_EQ(resources::readFile(outside), archive.substr(0, 100));
+    EXPECT_EQ(readTree(root), content);
 }
 
 TEST_F(Archives, TheExpansionResumesAtTheRealSizeOfItsFile)
