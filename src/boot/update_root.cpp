@@ -101,11 +101,12 @@ void UpdateRoot::discardIfOutdated()
     setFlag(update_key::IS_PATCHING, false);
 }
 
-/// Their content goes with the folder, so it has to be fetched again.
+/// Their content goes with the folder, so it has to be fetched again; all but the extension archive's, which is
+/// fetched once and never again.
 void UpdateRoot::forgetArchives()
 {
     using namespace update_key;
-    for (const auto key : {HAS_EXTEND_ZIP, HAS_EXPANSION, EXPANSION_EXTRACTING, HAS_LANG_PACK, LANG_EXTRACTING})
+    for (const auto key : {HAS_EXPANSION, EXPANSION_EXTRACTING, HAS_LANG_PACK, LANG_EXTRACTING})
         if (flag(key))
             setFlag(key, false);
     std::error_code noPacks;
