@@ -57,9 +57,13 @@ TEST_F(Decisions, NothingIsFetchedWhenPatchingIsOff)
     }
     EXPECT_EQ(settings().gPayServer, "verify");
 
+    // Patching needs no update server, but the gate asks one whatever the address.
     settings().SERVER_CONFIG_URL = "";
     EXPECT_EQ(restartAndUpdate(), "done");
     EXPECT_THAT(site.takeRequests(), IsEmpty());
+    client->flow.checkIsMaintenanceAndVersion(done());
+    EXPECT_EQ(outcome(), alert("T_01", "NE_02", 3, "config.json?v=1700000000"));
+    EXPECT_TRUE(log.contains("SERVER_CONFIG_URL is empty"));
 }
 
 TEST_F(Decisions, AnOldAppIsSentToItsStorePage)
