@@ -25,7 +25,7 @@ struct UpdateShell {
     /// The client's address as the client-info endpoint sees it, or "".
     std::function<std::string()> clientIP;
     std::string buildChannel = VekGetChannelID();
-    /// How long a small request may take in all, and a download may go on at less than a crawl.
+    /// How long a small request may take in all, and how long a download may crawl before it is cut off.
     std::chrono::seconds timeout{30};
 };
 
