@@ -55,7 +55,7 @@ void sendTGALog(const UpdateContext& context, std::string_view eventName, EventP
     for (const auto& property : properties)
         std::visit([&](const auto& value) { event["properties"][property.first] = value; }, property.second);
 
-    auto request = updateRequest(settings().TGA_URL);
+    auto request = updateRequest(context, settings().TGA_URL);
     request.postBody = "appid=" + (context.isQQGame() ? settings().TGA_QQ_APP_ID : settings().TGA_APP_ID) +
                        "&&data=" + event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     context.platform.http().sendAndForget(std::move(request));

@@ -3,6 +3,7 @@
 #include "host/storage/files.h"
 #include "host/storage/md5.h"
 #include "host/storage/zip_archive.h"
+#include "tool/logger.h"
 
 namespace moru {
 
@@ -10,6 +11,12 @@ void ArchiveInstaller::install(ArchiveJob job)
 {
     _job = std::move(job);
     _file = _context.root.resolve(_job.file);
+    // Appending to a file that has another name as well would change a file that is not ours. Its own name is.
+    std::error_code missing;
+    if (const auto links = std::filesystem::hard_link_count(_file, missing); !missing && links > 1) {
+        gLogger::warn(_file.string(), "has other names, so it is fetched anew rather than continued");
+        host::remove(_file);
+    }
     const auto present = static_cast<std::int64_t>(host::getFileSize(_file));
 
     // It is checked once more: the flag does not say which archive was being unpacked.

@@ -24,7 +24,7 @@ void Download::start()
     if (_startPos < 0 || _startPos >= _totalSize)
         return _context.guard(_completeCB);
 
-    auto request = updateRequest(_url);
+    auto request = updateRequest(_context, _url, Transfer::Download);
     request.saveTo = _filename;
     request.rangeStart = _startPos;
     request.maxBytes = _totalSize;

@@ -75,6 +75,10 @@ void LangMgr::doDownload(const LangConfig& langConfig, ByteProgress progress, Co
         const auto pack = langConfig.find(lang);
         if (pack == langConfig.end())
             throw DataError("the server has no pack for " + lang);
+        // The server's word is all there is of the size, so it is held to the bound of any file it sends.
+        if (static_cast<std::uint64_t>(pack->second.archive.size) > MAX_FILE_BYTES)
+            throw DataError(T("the pack for %s is said to have %d bytes, more than the %d a file may have", lang,
+                              pack->second.archive.size, MAX_FILE_BYTES));
         const auto recordInstalled = [this, lang, version = pack->second.version] {
             _context.root.setFlag(update_key::HAS_LANG_PACK, true);
             recordCurrent(lang, version);

@@ -56,7 +56,8 @@ void Patcher::compare(const Continuation& then)
             then();
         });
     };
-    _http.download(url, _context.root.stagedTablePath(), std::nullopt, onTable, _http.errorAlertOn(url));
+    _http.download(url, _context.root.stagedTablePath(), std::nullopt, onTable, _http.errorAlertOn(url),
+                   Transfer::Small);
 }
 
 void Patcher::adopt(PatchPlan plan)

@@ -7,6 +7,7 @@
 #include "host/action/scheduler.h"
 #include "host/platform.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ struct UpdateShell {
     /// The client's address as the client-info endpoint sees it, or "".
     std::function<std::string()> clientIP;
     std::string buildChannel = VekGetChannelID();
+    /// How long a small request may take in all, and how long a download may crawl before it is cut off.
+    std::chrono::seconds timeout{30};
 };
 
 enum class VersionKind { PACKAGE_VERSION = 1, UPDATE_VERSION, SERVER_VERSION };

@@ -5,6 +5,7 @@
 #include "host/device/sys_strings.h"
 #include "host/storage/files.h"
 #include "tool/json_view.h"
+#include "tool/logger.h"
 #include "tool/settings.h"
 
 namespace moru {
@@ -31,6 +32,8 @@ UpdateFlow::UpdateFlow(UpdateContext& context)
 
 void UpdateFlow::getServerConfig(const Continuation& cont)
 {
+    if (settings().SERVER_CONFIG_URL.empty())
+        gLogger::error("SERVER_CONFIG_URL is empty, so there is no update server to ask");
     _http.getConfigData(update_url_mgr::getConfigURL(_context), [this, cont](const JsonView& json) {
         ServerConfig& config = _context.config = ServerConfig::read(json);
         if (config.gVerifyVersion == _context.platform.device().VekGetAppVersion())
@@ -61,6 +64,7 @@ void UpdateFlow::update(UpdateCallbacks callbacks, bool inBackground)
 
 void UpdateFlow::checkVersion()
 {
+    _context.root.checkFolders();
     _context.root.discardIfOutdated();
     getServerConfig([this] { decide(); });
 }

@@ -8,13 +8,20 @@
 namespace moru {
 namespace {
 
-constexpr std::uint64_t MAX_FILE_BYTES = 256 * 1024 * 1024;
+/// Less than this a second, over the time-out, is a crawl.
+constexpr std::uint32_t MIN_DOWNLOAD_PACE = 1024;
 
 } // namespace
 
-host::HttpRequest updateRequest(std::string url)
+host::HttpRequest updateRequest(const UpdateContext& context, std::string url, Transfer kind)
 {
-    return {.url = std::move(url), .headers = {"Connection: Keep-Alive"}, .timeout = std::chrono::seconds(30)};
+    host::HttpRequest request{
+        .url = std::move(url), .headers = {"Connection: Keep-Alive"}, .timeout = context.shell.timeout};
+    if (kind == Transfer::Small)
+        request.totalTimeout = context.shell.timeout;
+    else
+        request.minBytesPerSecond = MIN_DOWNLOAD_PACE;
+    return request;
 }
 
 void reportFailure(const host::HttpResponse& response, const RequestFailed& onError)
@@ -30,7 +37,7 @@ void UpdateHttp::get(const std::string& url, std::function<void(const std::strin
 {
     if (!onError)
         onError = alertOn(url);
-    send(updateRequest(url), [onBody, onError](const host::HttpResponse& response) {
+    send(updateRequest(_context, url), [onBody, onError](const host::HttpResponse& response) {
         if (response.ok())
             onBody(response.body);
         else
@@ -45,18 +52,26 @@ void UpdateHttp::getConfigData(const std::string& url, std::function<void(const 
 }
 
 void UpdateHttp::download(const std::string& url, const std::filesystem::path& target, std::optional<std::string> md5,
-                          const Continuation& onSaved, RequestFailed onError)
+                          const Continuation& onSaved, RequestFailed onError, Transfer kind)
 {
     if (!onError)
         onError = alertOn(url);
     const auto partial = host::partialPath(target);
-    auto request = updateRequest(url);
+    // Whatever has that name goes, so that the download makes a file of its own: writing into one that has another
+    // name as well would change a file that is not ours.
+    host::remove(partial);
+    auto request = updateRequest(_context, url, kind);
     request.saveTo = partial;
     request.maxBytes = MAX_FILE_BYTES;
 
     send(std::move(request), [=, this, md5 = std::move(md5)](const host::HttpResponse& response) {
         if (response.ok() && (!md5 || host::md5file(partial) == md5)) {
-            host::replaceFile(partial, target);
+            try {
+                host::replaceFile(partial, target);
+            } catch (const host::StorageError&) {
+                host::remove(partial);
+                throw;
+            }
             if (_context.isOn(host::DevicePlatform::Ios))
                 _context.platform.device().addSkipBackupAttributeToItemAtPath(target);
             return onSaved();

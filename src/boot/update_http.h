@@ -9,8 +9,15 @@ class JsonView;
 
 using RequestFailed = std::function<void(RequestError kind, int code)>;
 
+/// The most that a server may make the client store as one file, whatever it says of the file's size.
+inline constexpr std::uint64_t MAX_FILE_BYTES = std::uint64_t{256} << 20U;
+
+/// A small request ends within the time-out. A download of a file or an archive may take longer, as long as it
+/// keeps moving; one that crawls would hold the boot screen for good.
+enum class Transfer { Small, Download };
+
 /// A request with the flow's header and time-out.
-host::HttpRequest updateRequest(std::string url);
+host::HttpRequest updateRequest(const UpdateContext& context, std::string url, Transfer kind = Transfer::Small);
 
 /// Tells `onError` why the response is of no use.
 void reportFailure(const host::HttpResponse& response, const RequestFailed& onError);
@@ -25,8 +32,9 @@ public:
     void getConfigData(const std::string& url, std::function<void(const JsonView&)> ok, RequestFailed err = {});
 
     /// Saves beside the target, and renames into place only what arrived whole and has the MD5, if one is given.
+    /// Whatever happens, nothing is left beside the target.
     void download(const std::string& url, const std::filesystem::path& target, std::optional<std::string> md5,
-                  const Continuation& onSaved, RequestFailed onError = {});
+                  const Continuation& onSaved, RequestFailed onError = {}, Transfer kind = Transfer::Download);
 
     /// Shows the alert that tells a bad status from a missing response.
     RequestFailed errorAlertOn(std::string url) const;

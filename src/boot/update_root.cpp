@@ -32,8 +32,24 @@ fs::path UpdateRoot::under(const fs::path& writablePath)
     return writablePath / "update_root";
 }
 
+fs::path UpdateRoot::stagedTablePath() const
+{
+    checkFolders();
+    return _staging / FILE_TABLE_NAME;
+}
+
+void UpdateRoot::checkFolders() const
+{
+    for (const fs::path* folder : {&_folder, &_staging}) {
+        std::error_code missing;
+        if (fs::is_symlink(*folder, missing))
+            throw host::StorageError(*folder, "is a link, and the update writes only into folders of its own");
+    }
+}
+
 fs::path UpdateRoot::resolve(std::string_view path) const
 {
+    checkFolders();
     const auto top = path.substr(0, path.find('/'));
     if (std::ranges::find(RECORDS, top) != RECORDS.end() || path.ends_with(host::PARTIAL_SUFFIX))
         throw host::StorageError(path, "the update keeps its own records under this name");
@@ -85,11 +101,12 @@ void UpdateRoot::discardIfOutdated()
     setFlag(update_key::IS_PATCHING, false);
 }
 
-/// Their content goes with the folder, so it has to be fetched again.
+/// Their content goes with the folder, so it has to be fetched again; all but the extension archive's, which is
+/// fetched once and never again.
 void UpdateRoot::forgetArchives()
 {
     using namespace update_key;
-    for (const auto key : {HAS_EXTEND_ZIP, HAS_EXPANSION, EXPANSION_EXTRACTING, HAS_LANG_PACK, LANG_EXTRACTING})
+    for (const auto key : {HAS_EXPANSION, EXPANSION_EXTRACTING, HAS_LANG_PACK, LANG_EXTRACTING})
         if (flag(key))
             setFlag(key, false);
     std::error_code noPacks;

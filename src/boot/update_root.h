@@ -44,9 +44,13 @@ public:
     const std::filesystem::path& folder() const { return _folder; }
     /// Holds the server's file table until the update is complete.
     const std::filesystem::path& stagingFolder() const { return _staging; }
-    std::filesystem::path stagedTablePath() const { return _staging / FILE_TABLE_NAME; }
+    /// Refuses, as `checkFolders` does.
+    std::filesystem::path stagedTablePath() const;
     std::filesystem::path installedTablePath() const { return _folder / FILE_TABLE_NAME; }
 
+    /// Refuses the folder or the staging folder when it is a link. The client makes both itself, so a link in their
+    /// place was put there to choose where the update writes.
+    void checkFolders() const;
     /// Where a file that the server names belongs. Refuses a path that leaves the folder or would overwrite its
     /// records.
     std::filesystem::path resolve(std::string_view path) const;

@@ -51,7 +51,9 @@ struct Settings {
     /// Above 0, the price of every order through a channel.
     int TEST_PRICE = 0;
 
-    /// Where the update server keeps its configuration; empty turns the hot update off. See docs/updates.md.
+    /// Where the update server keeps its configuration. Empty, the boot scene patches nothing, but the check at
+    /// start-up still asks the server and ends in its alert: a client without an update server keeps CLIENT_VERSION
+    /// at 1. See docs/updates.md.
     std::string SERVER_CONFIG_URL;
     /// Replaces the build's channel in update addresses.
     std::string gCHANNEL_ID;

@@ -1,5 +1,7 @@
 #include "boot/lang_mgr.h"
 #include "boot/language.h"
+#include "host/storage/md5.h"
+#include "tool/resources.h"
 #include "update/update_fixture.h"
 
 namespace moru::test {
@@ -95,6 +97,18 @@ TEST_F(Archives, OneThatCannotBeUnpackedIsNotRecordedAndWritesNothing)
     }
 }
 
+TEST_F(Archives, APartialFileWithAnotherNameIsFetchedAnewAndThatNameLeftAlone)
+{
+    const auto outside = dir.write("outside", archive.substr(0, 100));
+    fs::create_directories(root / "tmp");
+    fs::create_hard_link(outside, root / "tmp/extend.zip");
+
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_THAT(takeRanges(), ElementsAre("bytes=0-"));
+    EXPECT_EQ(resources::readFile(outside), archive.substr(0, 100));
+    EXPECT_EQ(readTree(root), content);
+}
+
 TEST_F(Archives, TheExpansionResumesAtTheRealSizeOfItsFile)
 {
     dir.write(root / "tmp_exp/expansion.1.0.0.zip", archive.substr(0, 50));
@@ -161,6 +175,19 @@ TEST_F(Languages, APackIsInstalledOnceAndTranslates)
     site.takeRequests();
     EXPECT_EQ(fetchPack("de-DE"), "done");
     EXPECT_EQ(site.takeRequests().size(), 1U);
+}
+
+TEST_F(Languages, APackIsHeldToTheBoundOfAnyFileWhateverTheServerSays)
+{
+    site.files().write("lang/de-DE/8.zip", "PK");
+    site.files().write("lang/config.json",
+                       T(R"({"de-DE": {"size": 1000000000000, "md5": "%s", "version": "8"}})", host::md5("PK")));
+    site.takeRequests();
+
+    EXPECT_EQ(fetchPack("de-DE"), failure);
+    EXPECT_TRUE(log.contains("the pack for de-DE is said to have 1000000000000 bytes"));
+    EXPECT_EQ(site.takeRequests().size(), 2U) << "its two configurations alone";
+    EXPECT_THAT(readTree(root), IsEmpty());
 }
 
 TEST_F(Languages, ThePackagedLanguageNeedsNoPack)

@@ -57,9 +57,13 @@ TEST_F(Decisions, NothingIsFetchedWhenPatchingIsOff)
     }
     EXPECT_EQ(settings().gPayServer, "verify");
 
+    // Patching needs no update server, but the gate asks one whatever the address.
     settings().SERVER_CONFIG_URL = "";
     EXPECT_EQ(restartAndUpdate(), "done");
     EXPECT_THAT(site.takeRequests(), IsEmpty());
+    client->flow.checkIsMaintenanceAndVersion(done());
+    EXPECT_EQ(outcome(), alert("T_01", "NE_02", 3, "config.json?v=1700000000"));
+    EXPECT_TRUE(log.contains("SERVER_CONFIG_URL is empty"));
 }
 
 TEST_F(Decisions, AnOldAppIsSentToItsStorePage)
@@ -78,12 +82,16 @@ TEST_F(Decisions, ANewerPackageDiscardsThePatchesAndWhatWasRecordedOfThem)
     stored().setBool("HasDownloadExtendZip", true);
     stored().setString("de-DE_version", "7");
 
-    setPackage(R"("version": "2.0.0")");
-    site.announce("2.0.0");
+    // It names another extension archive, which the server asks for: the one fetched before counts for good.
+    setPackage(
+        T(R"("version": "2.0.0", "extend_info": {%s})", site.publishArchive("zips/new.zip", zipOf({{"n", ""}}))));
+    site.announce("2.0.0", R"("gIsExtendZip": true)");
+    site.takeRequests();
     EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_EQ(site.takeRequests().size(), 1U) << "the configuration alone";
     EXPECT_THAT(readTree(root), IsEmpty());
     EXPECT_EQ(stored().getString("version"), "2.0.0");
-    EXPECT_FALSE(stored().getBool("HasDownloadExtendZip"));
+    EXPECT_TRUE(stored().getBool("HasDownloadExtendZip"));
     EXPECT_EQ(stored().getString("de-DE_version"), "");
 }
 

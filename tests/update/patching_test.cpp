@@ -177,6 +177,43 @@ TEST_F(Patching, HostilePathsAreRefusedWhereverTheyComeFrom)
     }
 }
 
+TEST_F(Patching, WhatIsPlantedWhereTheUpdateWritesLeavesOutsideFilesAlone)
+{
+    site.publish("1.1.0", {{"a", "A"}});
+    const auto outside = dir.path() / "outside";
+    for (const char* name : {"updateInfo.zip", "updateInfo.zip.partial", "a", "a.partial", "update_progress.txt"})
+        dir.write(outside / name, "precious");
+    const auto before = readTree(outside);
+
+    // A link in place of one of the update's folders, or another name for a file that it writes.
+    const std::tuple<std::string, bool, std::string> cases[] = {
+        {"data/vek_tmp", false, failure},
+        {"data/update_root", false, failure},
+        {"data/update_root/a.partial", true, "done"},
+    };
+    for (const auto& [planted, isHardLink, expected] : cases) {
+        SCOPED_TRACE(planted);
+        const auto link = dir.path() / planted;
+        fs::create_directories(link.parent_path());
+        isHardLink ? fs::create_hard_link(outside / "a.partial", link) : fs::create_directory_symlink(outside, link);
+
+        EXPECT_EQ(restartAndUpdate(), expected);
+        EXPECT_EQ(readTree(outside), before);
+        EXPECT_EQ(log.contains(link.string() + ": is a link"), !isHardLink);
+        fs::remove(link);
+    }
+    EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}}));
+}
+
+TEST_F(Patching, AFileThatCannotTakeItsPlaceLeavesNothingBehind)
+{
+    dir.write(root / "d/x", "");
+    site.publish("1.1.0", {{"a", "A"}, {"d", "D"}});
+    EXPECT_EQ(restartAndUpdate(), failure);
+    EXPECT_FALSE(fs::exists(root / "d.partial"));
+    EXPECT_EQ(installedVersion(), "1.0.0");
+}
+
 TEST_F(Patching, AnIPhoneAsksBeforeUsingMobileData)
 {
     site.publish("1.1.0", {{"a", "A"}});

@@ -21,8 +21,12 @@ struct HttpRequest {
     std::optional<std::string> postBody{};
     /// Whole lines, such as "Connection: Keep-Alive".
     std::vector<std::string> headers{};
-    /// How long connecting, or a silence in mid-transfer, may last. A download that keeps moving is never cut off.
+    /// How long connecting may last, and how long a transfer may go on slower than `minBytesPerSecond`.
     std::chrono::seconds timeout{30};
+    /// The slowest pace that counts as moving. The default cuts off only a silence.
+    std::uint32_t minBytesPerSecond = 1;
+    /// When set, how long the whole request may last, however it moves.
+    std::optional<std::chrono::seconds> totalTimeout{};
     /// The largest body, or the largest the saved file may grow.
     std::uint64_t maxBytes = std::uint64_t{8} << 20U;
 

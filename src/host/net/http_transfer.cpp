@@ -33,7 +33,9 @@ HttpTransfer::HttpTransfer(HttpRequest request, CURLM* multi) : _request(std::mo
     set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(_request.timeout.count()));
     set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(_request.timeout.count()));
-    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(_request.minBytesPerSecond));
+    if (_request.totalTimeout)
+        set(CURLOPT_TIMEOUT, static_cast<long>(_request.totalTimeout->count()));
     set(CURLOPT_WRITEFUNCTION, &onData);
     set(CURLOPT_WRITEDATA, this);
     if (_request.postBody) {

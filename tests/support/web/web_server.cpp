@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <chrono>
 #include <fstream>
 #include <limits>
 #include <utility>
@@ -11,17 +12,35 @@
 namespace moru::test {
 namespace {
 
-void sendFile(const std::filesystem::path& file, std::size_t cutAt, httplib::Response& response)
+struct Pace {
+    std::size_t cutAt = std::numeric_limits<std::size_t>::max();
+    std::optional<std::size_t> bytesPerSecond;
+    std::shared_ptr<std::atomic_bool> isStopping;
+
+    void wait() const
+    {
+        constexpr auto SLICE = std::chrono::milliseconds(20);
+        for (auto waited = SLICE; waited <= std::chrono::seconds(1) && !*isStopping; waited += SLICE)
+            std::this_thread::sleep_for(SLICE);
+    }
+};
+
+void sendFile(const std::filesystem::path& file, const Pace& pace, httplib::Response& response)
 {
     constexpr std::size_t PIECE_SIZE = 65536;
     const auto input = std::make_shared<std::ifstream>(file, std::ios::binary);
-    const auto sendPiece = [input, cutAt](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        if (offset >= cutAt)
+    const auto sendPiece = [input, pace](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        if (offset >= pace.cutAt || *pace.isStopping)
             return false;
-        std::string piece(std::min({length, PIECE_SIZE, cutAt - offset}), '\0');
+        std::string piece(std::min({length, PIECE_SIZE, pace.cutAt - offset, pace.bytesPerSecond.value_or(length)}),
+                          '\0');
         input->seekg(static_cast<std::streamoff>(offset));
         input->read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        return sink.write(piece.data(), piece.size());
+        if (!sink.write(piece.data(), piece.size()))
+            return false;
+        if (pace.bytesPerSecond)
+            pace.wait();
+        return true;
     };
     response.set_content_provider(std::filesystem::file_size(file), "application/octet-stream", sendPiece);
 }
@@ -74,6 +93,7 @@ WebServer::WebServer(Scheme scheme) : _scheme(scheme), _server(makeServer(scheme
 
 WebServer::~WebServer()
 {
+    *_isStopping = true;
     _server->stop();
 }
 
@@ -114,7 +134,7 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
         response.status = *reply.status;
         response.set_content(reply.body, "text/plain");
     } else if (!std::filesystem::is_empty(file)) {
-        sendFile(file, reply.cutAt.value_or(std::numeric_limits<std::size_t>::max()), response);
+        sendFile(file, {reply.cutAt.value_or(Pace{}.cutAt), reply.bytesPerSecond, _isStopping}, response);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "support/temp_dir.h"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -38,6 +39,8 @@ public:
         bool ignoresRange = false;
         /// Drops the connection once this position of the file is reached.
         std::optional<std::size_t> cutAt;
+        /// Sends the file at this pace, a piece each second.
+        std::optional<std::size_t> bytesPerSecond;
     };
 
     /// Runs on the server's threads, one call at a time.
@@ -65,6 +68,8 @@ private:
     void serve(const httplib::Request& request, httplib::Response& response);
 
     TempDir _files;
+    /// Lets a slow response end when the server does.
+    std::shared_ptr<std::atomic_bool> _isStopping = std::make_shared<std::atomic_bool>(false);
     std::mutex _mutex;
     Policy _policy;
     std::vector<Request> _requests;
