@@ -22,6 +22,9 @@ protected:
     BaseObj(const BaseObj&) = default;
     BaseObj& operator=(const BaseObj&) = default;
 
+    /// An update for an object that knows it has no hook.
+    void countFrame() { ++_frameCount; }
+
     virtual void updatePerFrame() {}
 
 private:

@@ -43,6 +43,11 @@ public:
         if (!_locked)
             BaseObj::update();
     }
+    void countFrame()
+    {
+        if (!_locked)
+            BaseObj::countFrame();
+    }
 
 protected:
     explicit BattleObj(PlayerObj& board);

@@ -15,15 +15,16 @@ double drawDistance(BattleContext& battle)
 
 } // namespace
 
-void RoadStatus::add(Range range, int change)
+void RoadStatus::count(Range range, int change)
 {
     for (auto distance = static_cast<std::size_t>(std::ceil(range.min)); static_cast<double>(distance) <= range.max;
          ++distance)
         _counts[distance] += change;
 }
 
-BaseCreatureObj::BaseCreatureObj(CreatureType type, MoruObj& from, const CreatureParams& params)
-    : BattleObj(from.getContext()), _duration(params.duration), _interval(params.interval), _damage(params.damage),
+BaseCreatureObj::BaseCreatureObj(CreatureType type, MoruObj& from, const CreatureParams& params, bool actsEachFrame)
+    : BattleObj(from.getContext()), _actsEachFrame(actsEachFrame), _duration(params.duration),
+      _interval(params.interval), _damage(params.damage),
       _targetDistance(params.targetDistance ? *params.targetDistance : drawDistance(getBattle())), _creatureType(type),
       _fromType(from.getType())
 {
@@ -42,7 +43,7 @@ std::string_view BaseCreatureObj::getResName() const
 void BaseCreatureObj::load(RoadStatus& roadStatus, ArenaView& arena)
 {
     _roadStatus = &roadStatus;
-    _roadStatus->add(_range, 1);
+    _roadStatus->add(_range);
     setNode(arena.addCreature(*this));
     setPos(getPos());
 }
@@ -51,7 +52,7 @@ void BaseCreatureObj::destroy()
 {
     if (_invaild)
         return;
-    _roadStatus->add(_range, -1);
+    _roadStatus->remove(_range);
     deathCall();
     _invaild = true;
     releaseNode();

@@ -6,21 +6,32 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace moru {
 
 enum class CreatureType { Eddy, Bomb, Thorns, IceWall, Radiation };
 
-/// How many of a board's creatures cover each whole road distance, so that a monster on a free spot asks none.
+/// How many of a board's creatures cover each whole road distance, so that a monster on a free spot asks none, and
+/// whether one has gone since the board last looked, so that a road full of traps is not searched in every frame.
 class RoadStatus {
 public:
     bool isCovered(int distance) const { return _counts[static_cast<std::size_t>(distance)] > 0; }
-    void add(Range range, int change);
+    void add(Range range) { count(range, 1); }
+    void remove(Range range)
+    {
+        count(range, -1);
+        _hasRemoved = true;
+    }
+    bool takeRemoved() { return std::exchange(_hasRemoved, false); }
 
 private:
     static constexpr auto LONGEST_ROAD = static_cast<std::size_t>(std::max(NORMAL_ROAD_LENGTH, CO_ROAD_LENGTH));
 
+    void count(Range range, int change);
+
     std::array<int, LONGEST_ROAD + 1> _counts{};
+    bool _hasRemoved = false;
 };
 
 struct CreatureParams {
@@ -34,6 +45,7 @@ struct CreatureParams {
     std::optional<Point> fromPos;
 };
 
+/// A creature that never ends and only acts when touched is not visited in frames: its frame count stays 0.
 class BaseCreatureObj : public BattleObj {
 public:
     CreatureType getCreatureType() const { return _creatureType; }
@@ -54,10 +66,22 @@ public:
             affect(monster);
     }
 
+    /// Whether its frames need visiting: it ends by time or acts by itself.
+    bool ages() const { return _duration != 0 || _actsEachFrame; }
+    /// A road can hold hundreds of creatures, and most of them only grow older.
+    void tick()
+    {
+        if (_actsEachFrame)
+            update();
+        else
+            countFrame();
+    }
+
     void destroy();
 
 protected:
-    BaseCreatureObj(CreatureType type, MoruObj& from, const CreatureParams& params);
+    /// One that acts in every frame overrides updatePerFrame and says so.
+    BaseCreatureObj(CreatureType type, MoruObj& from, const CreatureParams& params, bool actsEachFrame = false);
 
     virtual void affect(MonsterObj& monster) = 0;
     virtual void deathCall() {}
@@ -67,6 +91,7 @@ protected:
 
 private:
     bool _invaild = false;
+    bool _actsEachFrame;
     Range _range;
     double _duration;
     double _interval;
@@ -118,7 +143,7 @@ class EddyObj final : public BaseCreatureObj {
 public:
     /// It adds `rate` of drag to a monster that still has more than `minRate` of its pace, both per mille.
     EddyObj(MoruObj& from, const CreatureParams& params, double rate, double minRate)
-        : BaseCreatureObj(CreatureType::Eddy, from, params), _moveCostRate(rate), _minRate(minRate)
+        : BaseCreatureObj(CreatureType::Eddy, from, params, true), _moveCostRate(rate), _minRate(minRate)
     {}
 
 private:

@@ -119,8 +119,9 @@ public:
     void touchCreatureByDistance(MonsterObj& monster, int distance)
     {
         if (_roadStatus.isCovered(distance))
-            for (const auto& creature : _creatureList)
-                creature->check(monster, distance);
+            for (const LaidCreature& laid : _creatureList)
+                if (gMT::isInRange(distance, laid.range))
+                    laid.creature->check(monster, distance);
     }
 
     /// On the shared part of the co-operative road the partner's creatures act as well.
@@ -198,7 +199,14 @@ private:
 
     std::vector<std::unique_ptr<DisposableStatus>> _statusList;
     std::vector<std::unique_ptr<BulletObj>> _bulletList;
-    std::vector<std::unique_ptr<BaseCreatureObj>> _creatureList;
+    /// What the frame asks of a creature sits beside it: a road can hold hundreds, and every monster asks at every
+    /// step.
+    struct LaidCreature {
+        Range range;
+        bool ages;
+        std::unique_ptr<BaseCreatureObj> creature;
+    };
+    std::vector<LaidCreature> _creatureList;
     MonsterPtr _firstMonster;
     RoadStatus _roadStatus;
 };

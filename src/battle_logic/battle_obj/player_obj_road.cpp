@@ -54,13 +54,16 @@ void PlayerObj::updateMoru()
 
 void PlayerObj::updateCreature()
 {
-    for (const auto& creature : _creatureList) {
-        if (creature->isOverTime())
-            creature->destroy();
-        else if (!creature->isDestroyed())
-            creature->update();
+    for (const LaidCreature& laid : _creatureList) {
+        if (!laid.ages)
+            continue;
+        if (laid.creature->isOverTime())
+            laid.creature->destroy();
+        else if (!laid.creature->isDestroyed())
+            laid.creature->tick();
     }
-    std::erase_if(_creatureList, [](const auto& creature) { return creature->isDestroyed(); });
+    if (_roadStatus.takeRemoved())
+        std::erase_if(_creatureList, [](const LaidCreature& laid) { return laid.creature->isDestroyed(); });
 }
 
 void PlayerObj::addBullet(std::unique_ptr<BulletObj> bullet)
@@ -72,7 +75,9 @@ void PlayerObj::addBullet(std::unique_ptr<BulletObj> bullet)
 void PlayerObj::addCreature(std::unique_ptr<BaseCreatureObj> creature)
 {
     creature->load(_roadStatus, *_arena);
-    _creatureList.push_back(std::move(creature));
+    const Range range = creature->getRange();
+    const bool ages = creature->ages();
+    _creatureList.push_back({range, ages, std::move(creature)});
 }
 
 void PlayerObj::addMonster(const MonsterPtr& monster)
@@ -100,7 +105,7 @@ double PlayerObj::getAllMonsterTotalHp() const
 int PlayerObj::getCreatureCount() const
 {
     return static_cast<int>(
-        std::ranges::count_if(_creatureList, [](const auto& creature) { return !creature->isDestroyed(); }));
+        std::ranges::count_if(_creatureList, [](const LaidCreature& laid) { return !laid.creature->isDestroyed(); }));
 }
 
 void PlayerObj::boomAllBulletAndCleanList()
@@ -112,8 +117,8 @@ void PlayerObj::boomAllBulletAndCleanList()
 
 void PlayerObj::clearUpAllCreature()
 {
-    for (const auto& creature : _creatureList)
-        creature->destroy();
+    for (const auto& laid : _creatureList)
+        laid.creature->destroy();
     _creatureList.clear();
 }
 
