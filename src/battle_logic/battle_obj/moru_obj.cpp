@@ -210,7 +210,7 @@ bool MoruObj::isNextTo(const MoruObj& other) const
 
 void MoruObj::sayHello(MoruObj& other)
 {
-    if (isNextTo(other) && !_giveStatusList[toIndex(other._posIndex)])
+    if (isNextTo(other) && !_auras->given[toIndex(other._posIndex)])
         onHello(other);
 }
 
@@ -222,24 +222,24 @@ void MoruObj::sayBye(MoruObj& other)
 
 void MoruObj::giveStatus(MoruObj& host, DurativeStatus status)
 {
-    _giveStatusList[toIndex(host._posIndex)].emplace(std::move(status)).attachHost(host);
+    _auras->given[toIndex(host._posIndex)].emplace(std::move(status)).attachHost(host);
 }
 
 void MoruObj::takeStatusBack(const MoruObj& host)
 {
-    if (auto status = std::exchange(_giveStatusList[toIndex(host._posIndex)], std::nullopt))
+    if (auto status = std::exchange(_auras->given[toIndex(host._posIndex)], std::nullopt))
         status->leaveHost();
 }
 
 void MoruObj::addStatusCount(int qxType)
 {
-    if (_statusCount[toIndex(qxType)]++ == 0)
+    if (_auras->carried[toIndex(qxType)]++ == 0)
         updateRenderNode(&MoruView::onStatusChange, qxType, true);
 }
 
 void MoruObj::subStatusCount(int qxType)
 {
-    int& count = _statusCount[toIndex(qxType)];
+    int& count = _auras->carried[toIndex(qxType)];
     if (count > 0 && --count == 0)
         updateRenderNode(&MoruView::onStatusChange, qxType, false);
 }

@@ -6,6 +6,7 @@
 #include "data/cfg_moru.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -48,7 +49,7 @@ public:
     double getCritDamageRate() const { return _cirtDamageRate; }
     double getFatalRate() const { return _fatalRate; }
     /// How many auras of that giver type it carries.
-    int getStatusNum(int qxType) const { return _statusCount[toIndex(qxType)]; }
+    int getStatusNum(int qxType) const { return _auras->carried[toIndex(qxType)]; }
 
     /// Whether dragging this moru onto the other does anything.
     virtual bool canOperate(const MoruObj& other) const { return canMerge(other) && !isLocked(); }
@@ -171,8 +172,14 @@ private:
     const MoruRow& _cfgInfo;
     const MoruSkillRow& _skillInfo;
     std::array<double, 4> _additionAttrRateList{RATE_VALUE, RATE_VALUE, 0, 0};
-    std::array<int, MORU_TYPE_COUNT> _statusCount{};
-    std::array<std::optional<DurativeStatus>, MAX_MORU_NUM> _giveStatusList;
+
+    /// The auras that it carries and gives change only when moru come and go. They would make up most of the object,
+    /// which every frame visits, so they live apart.
+    struct Auras {
+        std::array<int, MORU_TYPE_COUNT> carried{};
+        std::array<std::optional<DurativeStatus>, MAX_MORU_NUM> given;
+    };
+    std::unique_ptr<Auras> _auras = std::make_unique<Auras>();
 };
 
 } // namespace moru
