@@ -11,7 +11,8 @@ void ArchiveInstaller::install(ArchiveJob job)
 {
     _job = std::move(job);
     _file = _context.root.resolve(_job.file);
-    // Appending to a file that has another name as well would change a file that is not ours. Its own name is.
+    // A partial file that has another name as well (a hard link) belongs to someone else too, and appending to it
+    // would change their file; only a file that has no other name is continued.
     std::error_code missing;
     if (const auto links = std::filesystem::hard_link_count(_file, missing); !missing && links > 1) {
         gLogger::warn(_file.string(), "has other names, so it is fetched anew rather than continued");

@@ -101,8 +101,8 @@ void UpdateRoot::discardIfOutdated()
     setFlag(update_key::IS_PATCHING, false);
 }
 
-/// Their content goes with the folder, so it has to be fetched again; all but the extension archive's, which is
-/// fetched once and never again.
+/// Their content goes with the folder, so it has to be fetched again. The extension archive keeps its record: it is
+/// fetched once and never again, whatever a newer package or the server names later, so its files are not restored.
 void UpdateRoot::forgetArchives()
 {
     using namespace update_key;

@@ -80,6 +80,28 @@ TEST_F(Archives, AWrongDownloadIsDeletedSoThatTheNextStartSucceeds)
     EXPECT_EQ(restartAndUpdate(), "done");
 }
 
+TEST_F(Archives, AServerCannotSendMoreThanThePackageDescribes)
+{
+    // The size comes with the app package; a server that sends more is cut off there, and nothing is unpacked.
+    const std::string longer = archive + std::string(std::size_t{1} << 20U, 'x');
+    site.files().write("zips/extend.zip", longer);
+    site.files().write("zips/expansion.1.0.0.zip", longer);
+    const std::pair<std::function<std::string()>, std::string> cases[] = {
+        {[this] { return restartAndUpdate(); }, "tmp/extend.zip"},
+        {[this] { return fetchExpansion(); }, "tmp_exp/expansion.1.0.0.zip"},
+    };
+    for (const auto& [fetch, file] : cases) {
+        fs::remove_all(root);
+        const auto earlier = static_cast<std::ptrdiff_t>(log.lines().size());
+        EXPECT_EQ(fetch(), failure) << file;
+        EXPECT_THAT(std::vector(log.lines().begin() + earlier, log.lines().end()),
+                    testing::Contains(testing::HasSubstr("the response is larger than allowed")))
+            << file;
+        EXPECT_THAT(readTree(root), ElementsAre(testing::Pair(file, testing::SizeIs(testing::Le(archive.size())))))
+            << "its partial file alone, and no longer than described";
+    }
+}
+
 TEST_F(Archives, OneThatCannotBeUnpackedIsNotRecordedAndWritesNothing)
 {
     fs::create_directories(root);

@@ -3,6 +3,8 @@
 
 #include <curl/curl.h>
 
+#include <optional>
+
 namespace moru::test {
 namespace {
 
@@ -34,11 +36,13 @@ struct SlowServer : UpdateFixture {
                      T(R"("gIsExtendZip": true, "padding": "%s")", std::string(500, ' ')));
     }
 
-    /// Runs the script list and then the update, as the boot scene does. Gives the outcome and how long it took.
-    std::pair<std::string, Clock::duration> boot(seconds timeout)
+    /// Runs the script list and then the update, as the boot scene does, with the client's own time-out unless one is
+    /// given. Gives the outcome and how long it took.
+    std::pair<std::string, Clock::duration> boot(std::optional<seconds> timeout = std::nullopt)
     {
         restart();
-        client->context.shell.timeout = timeout;
+        if (timeout)
+            client->context.shell.timeout = *timeout;
         const auto start = Clock::now();
         UpdateMgr scripts(client->context);
         scripts.check_update_scripts([this] { client->beginUpdate(); });
@@ -47,20 +51,23 @@ struct SlowServer : UpdateFixture {
     }
 };
 
-struct Crawling : SlowServer, testing::WithParamInterface<std::pair<Crawl, seconds>> {};
+/// Without a time-out of its own, a case runs with the one the client ships with.
+struct Crawling : SlowServer, testing::WithParamInterface<std::pair<Crawl, std::optional<seconds>>> {};
 
 TEST_P(Crawling, EndsInTheAlertOfASilentServer)
 {
-    const auto& [crawl, timeout] = GetParam();
+    const auto& [crawl, shortened] = GetParam();
     disturb(std::string(crawl.ending), {.bytesPerSecond = 2});
 
-    const auto [result, took] = boot(timeout);
+    const auto [result, took] = boot(shortened);
+    const seconds timeout = client->context.shell.timeout;
     constexpr int TIMED_OUT = CURLE_OPERATION_TIMEDOUT;
     const auto expected = crawl.fileName.empty() ? alert("T_01", crawl.messageKey, TIMED_OUT)
                                                  : alert("T_01", crawl.messageKey, TIMED_OUT, crawl.fileName);
     EXPECT_EQ(result, expected);
     EXPECT_GT(took, timeout - std::chrono::milliseconds(100)) << "the library measures from the request on";
     EXPECT_LT(took, timeout + seconds(10));
+    EXPECT_LT(took, seconds(60)) << "a crawling server holds the boot screen for a minute at most";
 }
 
 const Crawl scriptList{"ScriptList", "update_scripts.json", "NE_02", "update_scripts.json?v=1700000000"};
@@ -69,7 +76,7 @@ const Crawl fileTable{"FileTable", "updateInfo.zip", "NE_03", ""};
 const Crawl patchedFile{"PatchedFile", "/a", "NE_03", ""};
 const Crawl extensionArchive{"ExtensionArchive", "extend.zip", "NE_03", ""};
 
-std::string nameOf(const testing::TestParamInfo<std::pair<Crawl, seconds>>& info)
+std::string nameOf(const testing::TestParamInfo<std::pair<Crawl, std::optional<seconds>>>& info)
 {
     return std::string(info.param.first.name);
 }
@@ -80,10 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Shortened, Crawling,
                                          std::pair(fileTable, seconds(2)), std::pair(patchedFile, seconds(2)),
                                          std::pair(extensionArchive, seconds(2))),
                          nameOf);
-// The time-out of the shipped client, for a small request and for a download.
-INSTANTIATE_TEST_SUITE_P(AsShipped, Crawling,
-                         testing::Values(std::pair(configuration, seconds(30)), std::pair(patchedFile, seconds(30))),
-                         nameOf);
+// The shipped time-out, once: the shortened cases already show that a small request and a download each end by it.
+INSTANTIATE_TEST_SUITE_P(AsShipped, Crawling, testing::Values(std::pair(patchedFile, std::nullopt)), nameOf);
 
 TEST_F(SlowServer, ADownloadThatKeepsMovingMayOutlastTheTimeOut)
 {
