@@ -74,7 +74,7 @@ BattleData::BattleData(pto::HandlerRegistry& handlers, ServerStubs& server, Batt
     : _server(server), _battleServer(battleServer), _battleConnection(battleConnection), _user(user)
 {
     const auto onRoomReply = [this](const auto& reply) {
-        _curBattleType = requireBattleType(reply.battleType);
+        _curBattleType = nextBattleType(reply.battleType);
         doPtoCallBack(reply);
     };
     handlers.add<pto::rpc_client_create_friend_room>(onRoomReply);
@@ -192,15 +192,14 @@ void BattleData::cleanUp()
 
 void BattleData::rpc_client_start_game(const pto::rpc_client_start_game& message)
 {
-    const BATTLE_TYPE battleType = requireBattleType(message.battleType);
+    const BATTLE_TYPE battleType = nextBattleType(message.battleType);
     doPtoCallBack(message);
     _curBattleType = battleType;
 }
 
 void BattleData::rpc_client_battle_info(const pto::rpc_client_battle_info& message)
 {
-    if (_isInMatch)
-        throw pto::ProtocolError("a match is under way");
+    refuseDuringMatch();
     pto::requireRange("port", message.serverInfo.port, 0, MAX_PORT);
     setBattleInfo(toBattleInfo(message, _curBattleType));
     _serverInfo = message.serverInfo;
@@ -235,6 +234,18 @@ void BattleData::rpc_client_brpc_proto(const pto::rpc_client_brpc_proto& message
     } else {
         throw pto::ProtocolError(T("phase %s is unknown", pto::Value(phase.action).toLogText()));
     }
+}
+
+void BattleData::refuseDuringMatch() const
+{
+    if (_isInMatch)
+        throw pto::ProtocolError("a match is under way");
+}
+
+BATTLE_TYPE BattleData::nextBattleType(int number) const
+{
+    refuseDuringMatch();
+    return requireBattleType(number);
 }
 
 void BattleData::onConnectBattleServer()
