@@ -206,6 +206,22 @@ TEST_F(Battle, KeyFramesThatKeepComingKeepTheMatchGoing)
     EXPECT_GT(match.battle().getFrameCount(), 1000);
 }
 
+TEST_F(Battle, KeyFramesAreAwaitedWithoutATimerForEach)
+{
+    match.begin();
+    match.playSeconds(1);
+    const host::Scheduler& scheduler = host::director().scheduler();
+    const int timers = scheduler.liveCount();
+    // Key frames a little slower than the client's clock, so that it catches up and waits at each one.
+    for (int keyFrame = 0; keyFrame < 10; ++keyFrame) {
+        peer.push(pto::rpc_client_brpc_frame_sync{});
+        for (int frame = 0; frame < 7; ++frame) {
+            client.step();
+            ASSERT_EQ(scheduler.liveCount(), timers) << keyFrame << "/" << frame;
+        }
+    }
+}
+
 TEST_F(Battle, ASecondMatchAnnouncedDuringOneChangesNothing)
 {
     pto::rpc_client_battle_info other = test::FakeServer::defaultMatch(2);
