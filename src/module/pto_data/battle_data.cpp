@@ -7,7 +7,7 @@
 #include "module/network/server_stubs.h"
 #include "module/user/user.h"
 #include "tool/event_mgr.h"
-#include "tool/logger.h"
+#include "tool/language.h"
 
 #include <charconv>
 
@@ -87,9 +87,6 @@ BattleData::BattleData(pto::HandlerRegistry& handlers, ServerStubs& server, Batt
     passOn<pto::rpc_client_cancel_game, pto::rpc_client_cancel_friend_room, pto::rpc_client_brpc_login_return,
            pto::rpc_client_brpc_close_reason>(handlers);
     _battleConnection.setConnectCB([this] { onConnectBattleServer(); });
-    _battleConnection.setErrorCB([](host::SocketError code, const std::string& message) {
-        gLogger::error("battle", "onError", static_cast<int>(code), message);
-    });
 }
 
 void BattleData::startGame(BATTLE_TYPE battleType)
