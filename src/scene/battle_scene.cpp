@@ -3,6 +3,7 @@
 #include "battle_logic/manager/battle_manager.h"
 #include "battle_node/battle_map_layer.h"
 #include "battle_node/field_preload.h"
+#include "host/action/elapsed.h"
 #include "host/director/director.h"
 #include "module/network/connect.h"
 #include "module/pto_data/battle_data.h"
@@ -82,24 +83,30 @@ void BaseBattleScene::onExit()
 
 void BaseBattleScene::swicthBattleStatus(bool on)
 {
-    if (!on)
+    if (!on) {
         _tick.stop();
-    else if (!_tick.isActive())
+    } else if (!_tick.isActive()) {
+        _lastProgress = host::director().getTime();
         _tick = host::director().scheduler().every(_battleMgr->getSettings().logicFrameInterval(),
                                                    [this] { runLogicTick(); });
-    if (!on)
-        answered(Awaited::KeyFrame);
+    }
 }
 
 void BaseBattleScene::runLogicTick()
 {
     const int frame = _battleMgr->getFrameCount();
     _battleMgr->callOut();
+    const double now = host::director().getTime();
     if (_battleMgr->getFrameCount() != frame)
-        answered(Awaited::KeyFrame);
-    else if (_awaited == Awaited::Nothing && _tick.isActive() && !_battleMgr->isBattleOver() &&
-             !_battleMgr->isWaitingForBossStage())
-        awaitServer(Awaited::KeyFrame);
+        _lastProgress = now;
+    else if (isAwaitingKeyFrame() && host::hasElapsed(PATIENCE_SECONDS, now - _lastProgress))
+        onServerSilent();
+}
+
+bool BaseBattleScene::isAwaitingKeyFrame() const
+{
+    return _awaited == Awaited::Nothing && _tick.isActive() && !_battleMgr->isBattleOver() &&
+           !_battleMgr->isWaitingForBossStage();
 }
 
 void BaseBattleScene::awaitServer(Awaited awaited)
@@ -116,6 +123,7 @@ void BaseBattleScene::answered(Awaited awaited)
         return;
     _awaited = Awaited::Nothing;
     _patience.stop();
+    _lastProgress = host::director().getTime();
 }
 
 void BaseBattleScene::onServerSilent()

@@ -51,8 +51,10 @@ protected:
     void swicthBattleStatus(bool on);
 
     /// What the match cannot go on without. A battle server may fall silent and keep its socket open, so one that
-    /// leaves the client waiting for long is taken for lost.
-    enum class Awaited { Nothing, KeyFrame, RoundBegin, BossBegin, BattleOver };
+    /// leaves the client waiting for long is taken for lost. A phase is awaited with a timer. Key frames are awaited
+    /// by the tick itself: the client catches up with nearly every one, and would otherwise make and drop a timer at
+    /// each.
+    enum class Awaited { Nothing, RoundBegin, BossBegin, BattleOver };
     static constexpr double PATIENCE_SECONDS = 15;
     /// Starts the wait afresh. The verdict, once awaited, is not replaced by a lesser wait.
     void awaitServer(Awaited awaited);
@@ -72,6 +74,8 @@ private:
     void onExit() override;
 
     void runLogicTick();
+    /// Whether a tick that ran no frame is waiting for the next key frame.
+    bool isAwaitingKeyFrame() const;
     void onServerSilent();
     void onRoundBegin();
     void onTryBattleOver(int losingSide);
@@ -98,6 +102,8 @@ private:
     host::Timer _tick;
     host::Timer _patience;
     Awaited _awaited = Awaited::Nothing;
+    /// The stepped clock's time of the last logic frame, or of the end of the last wait.
+    double _lastProgress = 0;
     Signal<> _frameEnded;
     /// Held from construction, since the connection can break before the scene enters.
     Subscription _onConnectionError;

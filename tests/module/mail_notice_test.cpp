@@ -111,6 +111,12 @@ TEST_F(Notices, ALoginAfterReenteringTheGameStartsTheQueueAfresh)
     for (int entry = 0; entry < 4; ++entry)
         enterMainScene();
     EXPECT_THAT(ui.notices, ElementsAre("advert 1", "advert 1", "advert 2", "update notes"));
+
+    // An account that gets no adverts is not shown those of the one before.
+    gEventMgr.trigEvent(gEventConst::EV_REENTER_GAME);
+    peer.logIn();
+    EXPECT_EQ(notice_data().getNoticeType(), std::nullopt);
+    EXPECT_THAT(notice_data().getVerDescList(), IsEmpty());
 }
 
 TEST_F(Notices, TheQueueAndTheBoardAreBounded)

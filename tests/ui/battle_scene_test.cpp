@@ -206,14 +206,38 @@ TEST_F(Battle, KeyFramesThatKeepComingKeepTheMatchGoing)
     EXPECT_GT(match.battle().getFrameCount(), 1000);
 }
 
+TEST_F(Battle, KeyFramesAreAwaitedWithoutATimerForEach)
+{
+    match.begin();
+    match.playSeconds(1);
+    const host::Scheduler& scheduler = host::director().scheduler();
+    const int timers = scheduler.liveCount();
+    // Key frames a little slower than the client's clock, so that it catches up and waits at each one.
+    for (int keyFrame = 0; keyFrame < 10; ++keyFrame) {
+        peer.push(pto::rpc_client_brpc_frame_sync{});
+        for (int frame = 0; frame < 7; ++frame) {
+            client.step();
+            ASSERT_EQ(scheduler.liveCount(), timers) << keyFrame << "/" << frame;
+        }
+    }
+}
+
 TEST_F(Battle, ASecondMatchAnnouncedDuringOneChangesNothing)
 {
     pto::rpc_client_battle_info other = test::FakeServer::defaultMatch(2);
     other.serverInfo = {.ip = "127.0.0.2", .port = 15012, .roomId = 8, .randomSeed = 5};
+    // Each names a co-operative match, which would end this duel on the wrong result.
+    const int cooperation = static_cast<int>(BATTLE_TYPE::COOPERATION);
+    const auto announceOther = [&] {
+        peer.push(pto::rpc_client_start_game{.battleType = cooperation});
+        peer.push(pto::rpc_client_create_friend_room{.battleType = cooperation, .roomCode = 4321});
+        peer.push(pto::rpc_client_join_friend_room{.battleType = cooperation});
+        peer.push(other);
+    };
     const std::function<void()> stages[] = {
         [&] {
             match.wait();
-            peer.push(other);
+            announceOther();
             peer.pushPhase("connect");
             client.run(0.6);
             client.run(2.4);
@@ -222,14 +246,17 @@ TEST_F(Battle, ASecondMatchAnnouncedDuringOneChangesNothing)
         [&] {
             match.begin();
             match.playSeconds(1);
-            peer.push(other);
+            announceOther();
         },
     };
     for (const auto& reachStage : stages) {
         SCOPED_TRACE(&reachStage - stages);
         const test::LogCapture log;
         reachStage();
-        EXPECT_TRUE(log.contains("a match is under way, function name=rpc_client_battle_info"));
+        for (const char* message : {"rpc_client_start_game", "rpc_client_create_friend_room",
+                                    "rpc_client_join_friend_room", "rpc_client_battle_info"})
+            EXPECT_TRUE(log.contains(T("a match is under way, function name=%s", message))) << message;
+        EXPECT_EQ(battle_data().getCurBattleType(), BATTLE_TYPE::NORMAL);
         EXPECT_EQ(peer.battleLink().port, 15011);
         EXPECT_EQ(battle_data().getSelfSideIndex(), 1);
         const int frame = match.battle().getFrameCount();
@@ -237,9 +264,12 @@ TEST_F(Battle, ASecondMatchAnnouncedDuringOneChangesNothing)
         EXPECT_GE(match.battle().getFrameCount(), frame + 100);
         EXPECT_EQ(match.battle().getPlayerObj(true).getSideIndex(), 1);
         end(2);
+        EXPECT_TRUE(client.has("view_pvp_battle_result"));
         expectOKLeadsToTheMainScene();
     }
+    peer.push(pto::rpc_client_start_game{.battleType = cooperation});
     peer.push(other);
+    EXPECT_EQ(battle_data().getCurBattleType(), BATTLE_TYPE::COOPERATION);
     EXPECT_EQ(battle_data().serverInfo().roomId, 8);
 }
 

@@ -46,9 +46,6 @@ void Login::connect(const std::string& address, int port, const std::string& dom
         onConnected();
         return;
     }
-    _connection.setErrorCB([](host::SocketError code, const std::string& message) {
-        gLogger::error("login", "onError", static_cast<int>(code), message);
-    });
     _connection.setConnectCB([this] { onConnected(); });
     _connection.connect(address, port, domain);
 }

@@ -20,7 +20,8 @@ std::string readKey(const std::string& file)
 } // namespace
 
 Connection::Connection(Peer peer, RpcChannel& rpc, host::HttpClient& http, SocketFactory createSocket)
-    : _logLabel(peer == Peer::BattleServer ? "battle server " : ""), _rpc(rpc), _http(http),
+    : _logLabel(peer == Peer::BattleServer ? "battle server " : ""),
+      _failureTag(peer == Peer::BattleServer ? "battle" : "login"), _rpc(rpc), _http(http),
       _createSocket(std::move(createSocket))
 {}
 
@@ -107,6 +108,7 @@ void Connection::handleError(host::MessageSocket& socket, host::SocketError code
         return;
     stopRpcParseScheduler();
     retireSocket();
+    gLogger::error(_failureTag, "onError", static_cast<int>(code), message);
     if (_errorCallback)
         _errorCallback(code, message);
     _failed.emit();

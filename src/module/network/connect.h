@@ -29,7 +29,7 @@ public:
     /// True while connecting or connected.
     bool isConnecting() const { return _socket != nullptr; }
 
-    /// The owner's two callbacks; the latest call wins.
+    /// The owner's two callbacks; the latest call wins. A failure is logged without one.
     void setErrorCB(ErrorCallback callback) { _errorCallback = std::move(callback); }
     void setConnectCB(std::function<void()> callback) { _connectCallback = std::move(callback); }
 
@@ -55,6 +55,8 @@ private:
 
     /// "battle server " on the battle connection, whose log lines say so.
     std::string_view _logLabel;
+    /// What a failure's log line begins with: the one who opens the connection.
+    std::string_view _failureTag;
     RpcChannel& _rpc;
     host::HttpClient& _http;
     SocketFactory _createSocket;

@@ -25,6 +25,7 @@ public:
     void runDelayedCalls();
 
 private:
+    /// The schema of this channel holds the battle messages too, since it hands them on to the battle codec.
     bool carries(std::string_view name) const override { return !pto::isBattleMessage(name); }
 
     struct DelayedCall {

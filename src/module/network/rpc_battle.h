@@ -5,7 +5,8 @@
 
 namespace moru {
 
-/// Knows no message until the game codec hands it its share of a schema. A pass delivers at most one key frame.
+/// Knows no message until the game codec hands it its share of a schema, and so decodes none that belongs to the game
+/// connection. A pass delivers at most one key frame.
 class BattleRpc final : public RpcChannel {
 public:
     explicit BattleRpc(const pto::HandlerRegistry& handlers);
@@ -14,7 +15,6 @@ public:
     void updateBattlePto(const pto::Schema& schema);
 
 private:
-    bool carries(std::string_view name) const override { return pto::isBattleMessage(name); }
     bool isKeyFrame(const pto::Call& call) const override;
 };
 

@@ -50,8 +50,8 @@ protected:
 
 private:
     /// Whether the message may arrive on this connection. One of the other connection could put the match out of step,
-    /// so it is logged and dropped whatever it holds.
-    virtual bool carries(std::string_view name) const = 0;
+    /// so it is logged and dropped whatever it holds. A channel whose schema holds only its own messages need not ask.
+    virtual bool carries(std::string_view /*name*/) const { return true; }
     /// A key frame is not logged and ends the pass.
     virtual bool isKeyFrame(const pto::Call& /*call*/) const { return false; }
 

@@ -50,12 +50,13 @@ struct Schema {
     int idOf(std::string_view name) const;
 };
 
-inline bool isRequest(std::string_view name)
+constexpr bool isRequest(std::string_view name)
 {
     return name.starts_with("rpc_server");
 }
 
-inline bool isBattleMessage(std::string_view name)
+/// The schema puts a message on the battle connection by its name.
+constexpr bool isBattleMessage(std::string_view name)
 {
     return name.find("_brpc_") != std::string_view::npos;
 }

@@ -6,17 +6,12 @@
 #include "module/network/pto_battle.h"
 #include "module/network/pto_requests.h"
 #include "module/network/rpc_channel.h"
+#include "module/network/schema.h"
 
 namespace moru {
 
-/// The schema puts a request on the battle connection by its name.
-constexpr bool isBattleRequest(std::string_view name)
-{
-    return name.find("_brpc_") != std::string_view::npos;
-}
-
 template <class Request, bool IsBattle>
-concept RequestOf = (isBattleRequest(Request::NAME) == IsBattle);
+concept RequestOf = (pto::isBattleMessage(Request::NAME) == IsBattle);
 
 /// The requests of one connection: those of the battle connection, or all others.
 template <bool IsBattle>

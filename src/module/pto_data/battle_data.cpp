@@ -7,7 +7,7 @@
 #include "module/network/server_stubs.h"
 #include "module/user/user.h"
 #include "tool/event_mgr.h"
-#include "tool/logger.h"
+#include "tool/language.h"
 
 #include <charconv>
 
@@ -74,7 +74,7 @@ BattleData::BattleData(pto::HandlerRegistry& handlers, ServerStubs& server, Batt
     : _server(server), _battleServer(battleServer), _battleConnection(battleConnection), _user(user)
 {
     const auto onRoomReply = [this](const auto& reply) {
-        _curBattleType = requireBattleType(reply.battleType);
+        _curBattleType = nextBattleType(reply.battleType);
         doPtoCallBack(reply);
     };
     handlers.add<pto::rpc_client_create_friend_room>(onRoomReply);
@@ -87,9 +87,6 @@ BattleData::BattleData(pto::HandlerRegistry& handlers, ServerStubs& server, Batt
     passOn<pto::rpc_client_cancel_game, pto::rpc_client_cancel_friend_room, pto::rpc_client_brpc_login_return,
            pto::rpc_client_brpc_close_reason>(handlers);
     _battleConnection.setConnectCB([this] { onConnectBattleServer(); });
-    _battleConnection.setErrorCB([](host::SocketError code, const std::string& message) {
-        gLogger::error("battle", "onError", static_cast<int>(code), message);
-    });
 }
 
 void BattleData::startGame(BATTLE_TYPE battleType)
@@ -192,15 +189,14 @@ void BattleData::cleanUp()
 
 void BattleData::rpc_client_start_game(const pto::rpc_client_start_game& message)
 {
-    const BATTLE_TYPE battleType = requireBattleType(message.battleType);
+    const BATTLE_TYPE battleType = nextBattleType(message.battleType);
     doPtoCallBack(message);
     _curBattleType = battleType;
 }
 
 void BattleData::rpc_client_battle_info(const pto::rpc_client_battle_info& message)
 {
-    if (_isInMatch)
-        throw pto::ProtocolError("a match is under way");
+    refuseDuringMatch();
     pto::requireRange("port", message.serverInfo.port, 0, MAX_PORT);
     setBattleInfo(toBattleInfo(message, _curBattleType));
     _serverInfo = message.serverInfo;
@@ -235,6 +231,18 @@ void BattleData::rpc_client_brpc_proto(const pto::rpc_client_brpc_proto& message
     } else {
         throw pto::ProtocolError(T("phase %s is unknown", pto::Value(phase.action).toLogText()));
     }
+}
+
+void BattleData::refuseDuringMatch() const
+{
+    if (_isInMatch)
+        throw pto::ProtocolError("a match is under way");
+}
+
+BATTLE_TYPE BattleData::nextBattleType(int number) const
+{
+    refuseDuringMatch();
+    return requireBattleType(number);
 }
 
 void BattleData::onConnectBattleServer()

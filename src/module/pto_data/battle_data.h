@@ -38,7 +38,7 @@ public:
     /// Logs in to the match's battle server as soon as the connection stands.
     void connectBattleServer();
 
-    /// The type of the pending or current match.
+    /// The type of the pending or current match. The match itself goes by the type in its battle info.
     BATTLE_TYPE getCurBattleType() const { return _curBattleType; }
     /// What the battle manager is built from.
     const BattleInfo& battleInfo() const { return _info; }
@@ -47,8 +47,9 @@ public:
     const pto::rpc_client_battle_result_data& resultData() const { return _resultData; }
     /// Starts a match afresh, without any key frame.
     void setBattleInfo(BattleInfo info);
-    /// Called once a scene plays the match. Until cleanUp, another battle info is refused: it would take away the key
-    /// frames and the side that the match reads.
+    /// Called once a scene plays the match. Until cleanUp, the messages on the way into a match are refused: another
+    /// battle info would take away the key frames and the side that the match reads, and a reply naming a battle type
+    /// would change the type of the match.
     void enterMatch() { _isInMatch = true; }
 
     int getSelfSideIndex() const { return _info.selfIndex; }
@@ -94,6 +95,10 @@ private:
     void rpc_client_battle_info(const pto::rpc_client_battle_info& message);
     void rpc_client_brpc_frame_sync(const pto::rpc_client_brpc_frame_sync& message);
     void rpc_client_brpc_proto(const pto::rpc_client_brpc_proto& message);
+    /// Throws a ProtocolError while a match is played.
+    void refuseDuringMatch() const;
+    /// The battle type that a reply names for the next match; the only way to a new `_curBattleType`.
+    BATTLE_TYPE nextBattleType(int number) const;
     void onConnectBattleServer();
     void sendOwn(const BattleCommand& command);
     void battleReport(const pto::BattlePhaseMessage& phase);

@@ -102,6 +102,7 @@ void NoticeData::showNotice()
 
 void NoticeData::onCleanUp()
 {
+    _adverts.clear();
     _board.clear();
     _queue.clear();
     _onEnterMainScene.reset();

@@ -58,7 +58,7 @@ public:
     static bool hasAnnouncement() { return false; }
     static bool hasNewAnnouncement() { return false; }
 
-    /// A new login starts the queue afresh: the server pushes its adverts again then.
+    /// A new login starts afresh, maybe with another account: the server pushes its adverts again then.
     void onCleanUp();
 
 private:

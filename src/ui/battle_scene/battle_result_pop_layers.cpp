@@ -99,8 +99,8 @@ void BattleCooperationResultPopLayer::initView()
 
 battle_result_pop_layer_factory::Open battle_result_pop_layer_factory::getResultPopLayer()
 {
-    return battle_data().getCurBattleType() == BATTLE_TYPE::NORMAL ? &BattlePvpResultPopLayer::open
-                                                                   : &BattleCooperationResultPopLayer::open;
+    return battle_data().battleInfo().battleType == BATTLE_TYPE::NORMAL ? &BattlePvpResultPopLayer::open
+                                                                        : &BattleCooperationResultPopLayer::open;
 }
 
 } // namespace moru
