@@ -1,7 +1,6 @@
 #include "battle_node/damage_fly_num.h"
 
 #include "battle_node/number_label.h"
-#include "ui/battle_scene/battle_ui_layer.h"
 #include "ui/tool/color_tool.h"
 #include "ui/tool/screen_tool.h"
 
@@ -42,10 +41,10 @@ Look lookOf(const HitInfo& hit)
 
 } // namespace
 
-DamageRoom DamageRoom::over(bool isSelf, bool isCoMap)
+DamageRoom DamageRoom::below(double ceiling)
 {
     const ScreenTool screen = gScreenTool();
-    return {.left = screen.left, .right = screen.right, .ceiling = battlePanelsFloor(isSelf, isCoMap)};
+    return {.left = screen.left, .right = screen.right, .ceiling = ceiling};
 }
 
 DamageFlyNum::DamageFlyNum() : _label(addChild(createNumberLabel(FLYING_FONT_SIZE)))
