@@ -17,6 +17,8 @@ constexpr double FADE_SECONDS = 0.2;
 
 /// Between a number and the body of its monster.
 constexpr double CLEARANCE = 15;
+/// Between a number at the top of its rise and the panel above it, so that the two never touch.
+constexpr double CEILING_CLEARANCE = 1;
 /// As many as the queue shows of one monster at a time.
 constexpr std::array<host::Vec2, 4> LANES{{{-45, 0}, {45, 20}, {-45, 46}, {45, 66}}};
 /// The width of a monster whose numbers fill the lanes as they are.
@@ -85,7 +87,9 @@ void DamageFlyNum::launch(host::Vec2 at, const host::Rect& body, std::size_t lan
     // Near a panel the rise would run under it: it is cut short there, and a number that would begin above that line
     // comes from below the monster instead.
     const double aboveStart = _label.getContentSize().height * (1 - _label.getAnchorPoint().y);
-    const auto riseTo = [&](host::Vec2 from) { return (room.ceiling - onScreen(from).y) / scale - aboveStart; };
+    const auto riseTo = [&](host::Vec2 from) {
+        return (room.ceiling - CEILING_CLEARANCE - onScreen(from).y) / scale - aboveStart;
+    };
     const double rise = std::min(RISE, riseTo(start));
     if (rise >= SHORTEST_RISE)
         return setPath(start, rise);
