@@ -24,6 +24,8 @@ struct GameOptions {
     std::unique_ptr<host::Device> device{};
     std::unique_ptr<host::Audio> audio{};
     SocketFactory createSocket = host::MessageSocket::create;
+    /// The build's own unless another is given.
+    ChannelSource channel = currentChannel;
     /// Off, what a callback throws reaches the caller of `step`.
     bool survivesErrors = true;
 };
