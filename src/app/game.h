@@ -30,7 +30,8 @@ struct GameOptions {
     bool survivesErrors = true;
 };
 
-/// It needs no window, and takes its clock from whoever calls `step`.
+/// It needs no window, and takes its clock from whoever calls `step`. The scene on screen is the director's, reached
+/// through `BaseScene::curRunningScene`; the game keeps no copy.
 class Game final : private Shell {
 public:
     /// What the client-info endpoint says about this client.
@@ -47,7 +48,6 @@ public:
     void startup();
     void step(double dt);
 
-    /// The scene on screen is the director's, reached through `BaseScene::curRunningScene`; the game keeps no copy.
     void enterLoginScene();
     /// Makes every store forget the player; with `toLogin` it also hangs up and shows the login scene.
     void reEnterGame(bool toLogin);
