@@ -42,7 +42,7 @@ std::string currentErrorMessage()
 {
     const std::exception_ptr error = std::current_exception();
     if (!error)
-        return "the program ended without an error";
+        return "terminate ran with no error in flight";
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {

@@ -40,7 +40,8 @@ Game::ExtraCfg readClientInfo(std::string_view body)
 
 Game::Game(GameOptions options)
     : _platform(options.dataDir, std::move(options.device), std::move(options.audio)),
-      _director(config::visibleSizeFor(options.frame)), _session(_platform, *this, std::move(options.createSocket)),
+      _director(config::visibleSizeFor(options.frame)),
+      _session(_platform, *this, std::move(options.createSocket), std::move(options.channel)),
       _survivesErrors(options.survivesErrors)
 {
     if (_survivesErrors)

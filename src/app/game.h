@@ -24,11 +24,14 @@ struct GameOptions {
     std::unique_ptr<host::Device> device{};
     std::unique_ptr<host::Audio> audio{};
     SocketFactory createSocket = host::MessageSocket::create;
+    /// The build's own unless another is given.
+    ChannelSource channel = currentChannel;
     /// Off, what a callback throws reaches the caller of `step`.
     bool survivesErrors = true;
 };
 
-/// It needs no window, and takes its clock from whoever calls `step`.
+/// It needs no window, and takes its clock from whoever calls `step`. The scene on screen is the director's, reached
+/// through `BaseScene::curRunningScene`; the game keeps no copy.
 class Game final : private Shell {
 public:
     /// What the client-info endpoint says about this client.
@@ -45,7 +48,6 @@ public:
     void startup();
     void step(double dt);
 
-    /// The scene on screen is the director's, reached through `BaseScene::curRunningScene`; the game keeps no copy.
     void enterLoginScene();
     /// Makes every store forget the player; with `toLogin` it also hangs up and shows the login scene.
     void reEnterGame(bool toLogin);

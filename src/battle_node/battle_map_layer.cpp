@@ -51,8 +51,8 @@ void presentBoss(Monster& boss)
 
 } // namespace
 
-BattleMapLayer::BattleMapLayer(const BattleManager& battle)
-    : _battle(battle), _pool(std::make_unique<BattleNodePool>()),
+BattleMapLayer::BattleMapLayer(const BattleManager& battle, PanelFloors floors)
+    : _battle(battle), _floors(floors), _pool(std::make_unique<BattleNodePool>()),
       _damageQueue(std::make_unique<DamageFlyNumManager>(battle, *_pool)),
       _effectQueue(std::make_unique<EffectQueueManager>(battle))
 {}
@@ -70,7 +70,7 @@ void BattleMapLayer::initUI()
 
 std::unique_ptr<Arena> BattleMapLayer::addSide(const ArenaParents& parents, bool isSelf)
 {
-    auto arena = createArena(parents, *_pool, isSelf, DamageRoom::over(isSelf, _battle.getMap().isCoMap()));
+    auto arena = createArena(parents, *_pool, isSelf, DamageRoom::below(isSelf ? _floors.self : _floors.opponent));
     arena->orientRoots();
 
     const std::string layout = T("%s%s", gResPathTool::csb_battle_scene_ui, getBoardLayout());

@@ -16,12 +16,18 @@ class EffectQueueManager;
 struct ArenaParents;
 struct DamageRoom;
 
+/// How low on the screen the panels over each side's field reach. No damage number rises above them.
+struct PanelFloors {
+    double self = 0;
+    double opponent = 0;
+};
+
 /// The field of a duel. The scene gives each side its arena with the manager's `setArena`, passes the listener's two
 /// kinds of record on, and calls the manager's `cleanUp` when it leaves. The field only ever reads the match.
 class BattleMapLayer : public BaseLayer {
 public:
     /// The match must last for as long as the layer is in the scene.
-    explicit BattleMapLayer(const BattleManager& battle);
+    BattleMapLayer(const BattleManager& battle, PanelFloors floors);
     ~BattleMapLayer() override;
 
     /// The viewer's side, or the far one.
@@ -47,6 +53,7 @@ private:
     std::unique_ptr<Arena> addSide(const ArenaParents& parents, bool isSelf);
 
     const BattleManager& _battle;
+    const PanelFloors _floors;
     std::unique_ptr<BattleNodePool> _pool;
     std::unique_ptr<Arena> _selfArena;
     std::unique_ptr<Arena> _opponentArena;

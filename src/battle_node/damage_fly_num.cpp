@@ -1,7 +1,6 @@
 #include "battle_node/damage_fly_num.h"
 
 #include "battle_node/number_label.h"
-#include "ui/battle_scene/battle_ui_layer.h"
 #include "ui/tool/color_tool.h"
 #include "ui/tool/screen_tool.h"
 
@@ -18,6 +17,8 @@ constexpr double FADE_SECONDS = 0.2;
 
 /// Between a number and the body of its monster.
 constexpr double CLEARANCE = 15;
+/// Between a number at the top of its rise and the panel above it, so that the two never touch.
+constexpr double CEILING_CLEARANCE = 1;
 /// As many as the queue shows of one monster at a time.
 constexpr std::array<host::Vec2, 4> LANES{{{-45, 0}, {45, 20}, {-45, 46}, {45, 66}}};
 /// The width of a monster whose numbers fill the lanes as they are.
@@ -42,10 +43,10 @@ Look lookOf(const HitInfo& hit)
 
 } // namespace
 
-DamageRoom DamageRoom::over(bool isSelf, bool isCoMap)
+DamageRoom DamageRoom::below(double ceiling)
 {
     const ScreenTool screen = gScreenTool();
-    return {.left = screen.left, .right = screen.right, .ceiling = battlePanelsFloor(isSelf, isCoMap)};
+    return {.left = screen.left, .right = screen.right, .ceiling = ceiling};
 }
 
 DamageFlyNum::DamageFlyNum() : _label(addChild(createNumberLabel(FLYING_FONT_SIZE)))
@@ -86,7 +87,9 @@ void DamageFlyNum::launch(host::Vec2 at, const host::Rect& body, std::size_t lan
     // Near a panel the rise would run under it: it is cut short there, and a number that would begin above that line
     // comes from below the monster instead.
     const double aboveStart = _label.getContentSize().height * (1 - _label.getAnchorPoint().y);
-    const auto riseTo = [&](host::Vec2 from) { return (room.ceiling - onScreen(from).y) / scale - aboveStart; };
+    const auto riseTo = [&](host::Vec2 from) {
+        return (room.ceiling - CEILING_CLEARANCE - onScreen(from).y) / scale - aboveStart;
+    };
     const double rise = std::min(RISE, riseTo(start));
     if (rise >= SHORTEST_RISE)
         return setPath(start, rise);

@@ -13,8 +13,8 @@ struct DamageRoom {
     /// No number reaches above it.
     double ceiling = 0;
 
-    /// Between the sides of the screen and below the panels over the field of that side.
-    static DamageRoom over(bool isSelf, bool isCoMap);
+    /// Between the sides of the screen and below `ceiling`.
+    static DamageRoom below(double ceiling);
 };
 
 /// Goes back to its pool by itself, a second after it was added.

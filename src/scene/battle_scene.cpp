@@ -33,8 +33,9 @@ void BaseBattleScene::initLayer()
     host::Layer& bgLayer = createLayer(LAYER_TYPE::BG);
     _background = &bgLayer.addChild(gUITool::createUIByCsb(gResPathTool::csb_battle_scene_ui, "node_bg"));
     _background->setPosition(gScreenTool().cp);
-    _mapLayer = &createMapLayer();
-    createUILayer();
+    // The field keeps its damage numbers below the panels, so it measures them once they stand.
+    const BaseBattleUILayer& panels = createUILayer();
+    _mapLayer = &createMapLayer({.self = panels.panelsFloor(true), .opponent = panels.panelsFloor(false)});
 }
 
 void BaseBattleScene::regEvent()
@@ -228,15 +229,16 @@ void BaseBattleScene::addEffect(const EffectQueueRecord& record)
     _mapLayer->addEffect(record);
 }
 
-BattleMapLayer& BattleScene::createMapLayer()
+BattleMapLayer& BattleScene::createMapLayer(const PanelFloors& floors)
 {
-    return createLayer<BattleMapLayer>(LAYER_TYPE::MAP, getBattleMgr());
+    return createLayer<BattleMapLayer>(LAYER_TYPE::MAP, getBattleMgr(), floors);
 }
 
-void BattleScene::createUILayer()
+BaseBattleUILayer& BattleScene::createUILayer()
 {
     _uiLayer = &createLayer<BattleUILayer>(
         LAYER_TYPE::UI, getBattleMgr(), [this] { onSelfHurt(); }, [this] { onGiveUp(); });
+    return *_uiLayer;
 }
 
 void BattleScene::initTipLayer()
@@ -308,14 +310,14 @@ void BattleScene::onSelfHurt()
     gUITool::fadeToAndFadeOut(*_tipColorLayer);
 }
 
-BattleMapLayer& CoBattleScene::createMapLayer()
+BattleMapLayer& CoBattleScene::createMapLayer(const PanelFloors& floors)
 {
-    return createLayer<CoBattleMapLayer>(LAYER_TYPE::MAP, getBattleMgr());
+    return createLayer<CoBattleMapLayer>(LAYER_TYPE::MAP, getBattleMgr(), floors);
 }
 
-void CoBattleScene::createUILayer()
+BaseBattleUILayer& CoBattleScene::createUILayer()
 {
-    createLayer<CoBattleUILayer>(LAYER_TYPE::UI, getBattleMgr());
+    return createLayer<CoBattleUILayer>(LAYER_TYPE::UI, getBattleMgr());
 }
 
 void CoBattleScene::initLayer()

@@ -8,9 +8,11 @@
 
 namespace moru {
 
+class BaseBattleUILayer;
 class BattleManager;
 class BattleMapLayer;
 class BattleUILayer;
+struct PanelFloors;
 
 /// What duels and co-operative matches share. It plays the match that `battle_data` describes, and releases that when
 /// it leaves.
@@ -25,8 +27,8 @@ public:
 protected:
     BaseBattleScene();
 
-    virtual BattleMapLayer& createMapLayer() = 0;
-    virtual void createUILayer() = 0;
+    virtual BaseBattleUILayer& createUILayer() = 0;
+    virtual BattleMapLayer& createMapLayer(const PanelFloors& floors) = 0;
     /// Runs when the scene has faded in and the first round has been set up.
     virtual void startBattle() = 0;
 
@@ -114,8 +116,8 @@ private:
 /// A duel or an arena match: timed rounds, each opened by the roulette and closed by a boss stage.
 class BattleScene final : public BaseBattleScene {
 private:
-    BattleMapLayer& createMapLayer() override;
-    void createUILayer() override;
+    BaseBattleUILayer& createUILayer() override;
+    BattleMapLayer& createMapLayer(const PanelFloors& floors) override;
     void initTipLayer() override;
     void regEvent() override;
     void startBattle() override;
@@ -135,8 +137,8 @@ private:
 /// A co-operative match, whose waves follow each other without a pause.
 class CoBattleScene final : public BaseBattleScene {
 private:
-    BattleMapLayer& createMapLayer() override;
-    void createUILayer() override;
+    BaseBattleUILayer& createUILayer() override;
+    BattleMapLayer& createMapLayer(const PanelFloors& floors) override;
     void initLayer() override;
     void regEvent() override;
     void startBattle() override;

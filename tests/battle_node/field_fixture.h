@@ -7,6 +7,7 @@
 #include "module/pto_data/battle_data.h"
 #include "support/client/offline_client.h"
 #include "ui/base/base_scene.h"
+#include "ui/battle_scene/battle_ui_layer.h"
 #include "ui/tool/screen_tool.h"
 
 #include <gmock/gmock.h>
@@ -17,8 +18,15 @@ class FieldScene final : public BaseScene, private BattleListener {
 public:
     KeyFrameList keyFrames;
     const std::unique_ptr<BattleManager> battle = BattleManager::create(battle_data().battleInfo(), keyFrames, this);
-    BattleMapLayer& map = battle->getMap().isCoMap() ? createLayer<CoBattleMapLayer>(LAYER_TYPE::MAP, *battle)
-                                                     : createLayer<BattleMapLayer>(LAYER_TYPE::MAP, *battle);
+    /// The panels stand over the field, as in a match, so that the field measures the live ones.
+    BaseBattleUILayer& panels =
+        battle->getMap().isCoMap()
+            ? static_cast<BaseBattleUILayer&>(createLayer<CoBattleUILayer>(LAYER_TYPE::UI, *battle))
+            : createLayer<BattleUILayer>(
+                  LAYER_TYPE::UI, *battle, [] {}, [] {});
+    const PanelFloors floors{.self = panels.panelsFloor(true), .opponent = panels.panelsFloor(false)};
+    BattleMapLayer& map = battle->getMap().isCoMap() ? createLayer<CoBattleMapLayer>(LAYER_TYPE::MAP, *battle, floors)
+                                                     : createLayer<BattleMapLayer>(LAYER_TYPE::MAP, *battle, floors);
 
 private:
     void initLayer() override

@@ -216,7 +216,7 @@ TEST(DamageNumbers, StayClearOfTheLivesAndTheOtherPlayersPanel)
             for (DamageFlyNum* number : shownUnder<DamageFlyNum>(field.scene->map)) {
                 const host::Label& label = *shownUnder<host::Label>(*number).at(0);
                 const double top = label.convertToWorldSpace({0, label.getContentSize().height}).y;
-                EXPECT_LE(top, ceiling) << "side " << side << " at " << distance;
+                EXPECT_LT(top, ceiling) << "side " << side << " at " << distance;
             }
             monster->destroy();
             field.client.run(1);

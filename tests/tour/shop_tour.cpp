@@ -1,5 +1,5 @@
+#include "data/cfg_channel.h"
 #include "host/widget/list_view.h"
-#include "module/pto_data/page_shop_data.h"
 #include "support/client/main_scene.h"
 #include "support/client/rewards.h"
 #include "tour/tour.h"
@@ -61,12 +61,11 @@ TEST_P(Tour, Shop)
 
 TEST_P(Tour, ShopOfAChannelWithoutDiamondPacks)
 {
-    OfflineClient& offline = startOffline();
     // The session asks for it until it ends, after this body.
     static ChannelRow channel;
+    OfflineClient& offline = startOffline([]() -> const ChannelRow& { return channel; });
     channel = currentChannel();
     channel.market = 99'999;
-    page_shop_data().setChannel([]() -> const ChannelRow& { return channel; });
     Client& client = offline.client;
     client.show<MainScene>();
     openPage(client, "shop");

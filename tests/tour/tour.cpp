@@ -12,10 +12,10 @@ Client& Tour::start(const std::vector<std::string>& serverOptions)
     return _online.emplace(serverOptions, GameOptions{.frame = {9, GetParam()}}).client;
 }
 
-OfflineClient& Tour::startOffline()
+OfflineClient& Tour::startOffline(ChannelSource channel)
 {
     settings().DEBUG = 1;
-    return _offline.emplace(host::Size(9, GetParam()));
+    return _offline.emplace(host::Size(9, GetParam()), std::move(channel));
 }
 
 Client& Tour::startWith(GameOptions options)

@@ -22,7 +22,7 @@ protected:
     /// A client that has not started up yet, and its server.
     Client& start(const std::vector<std::string>& serverOptions = {"--no-notices"});
     /// A logged-in client whose servers the test plays itself.
-    OfflineClient& startOffline();
+    OfflineClient& startOffline(ChannelSource channel = currentChannel);
     /// A client of the test's own making, which takes the tour's window.
     Client& startWith(GameOptions options);
     /// Saves build/screens/9xHEIGHT/NAME.png.

@@ -10,6 +10,11 @@
 namespace moru {
 namespace {
 
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
 struct Console : testing::Test, test::LogCapture {
     host::EditBox& box() const { return dynamic_cast<host::EditBox&>(client.get("view_debug/editLine")); }
 
@@ -45,6 +50,7 @@ TEST_F(Console, ANameUpToAnyBlankRunsTheOperationOfThatName)
         {"/popDown" + std::string(fullWidthSpace), false, {}, "", ""},
         {"/popDown now", true, {}, "/popDown now", "console: /popDown takes no argument"},
         {"/open", true, {}, "/open", ""},
+        {"/updateView", true, {}, "/updateView", ""},
         {"/rpc" + std::string(fullWidthSpace) + "rpc_server_moru_upgrade(3)",
          true,
          {"rpc_server_moru_upgrade(3)"},
@@ -57,22 +63,27 @@ TEST_F(Console, ANameUpToAnyBlankRunsTheOperationOfThatName)
         {"$/popDown", true, {R"(rpc_server_execute("/popDown"))"}, "", ""},
     };
     for (const auto& entry : cases) {
+        const std::size_t before = lines().size();
         enter(entry.line);
         EXPECT_EQ(client.count("view_debug"), entry.staysOpen ? 1 : 0) << entry.line;
         EXPECT_EQ(offline.peer.takeRequests(), entry.requests) << entry.line;
         if (entry.staysOpen) {
             EXPECT_EQ(box().getText(), entry.left) << entry.line;
         }
-        if (!entry.logged.empty()) {
-            EXPECT_TRUE(contains(entry.logged)) << entry.line;
+        const std::vector<std::string> logged(lines().begin() + static_cast<std::ptrdiff_t>(before), lines().end());
+        if (entry.logged.empty()) {
+            EXPECT_THAT(logged, Each(Not(HasSubstr("console:")))) << entry.line;
+        } else {
+            EXPECT_THAT(logged, Contains(HasSubstr(entry.logged))) << entry.line;
         }
     }
 }
 
 TEST_F(Console, AnOperationWithoutArgumentsIsReachedAsPopDownIs)
 {
-    // Escape takes the keyboard from the box, and the console's opening gives it back.
-    enter("/updateView", false);
+    // Escape takes the keyboard from the box, a line that runs nothing leaves it so, and the console's opening gives it
+    // back.
+    enter("/", false);
     EXPECT_FALSE(box().hasFocus());
     enter("/onOpened", false);
     EXPECT_TRUE(box().hasFocus());

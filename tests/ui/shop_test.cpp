@@ -285,13 +285,14 @@ TEST_F(Shop, ABoughtBundleShowsItsContentsAndSellsThemNoMore)
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
 }
 
-TEST_F(Shop, AChannelWhoseMarketTheTablesLackLeavesTheDiamondPacksOutAndTheRestOfTheShopStanding)
+TEST(ShopOfAChannel, WhoseMarketTheTablesLackLeavesTheDiamondPacksOutAndTheRestOfTheShopStanding)
 {
-    // Asked for as long as the session lives, which is longer than this test's body.
-    static ChannelRow channel;
+    // Asked for as long as the session lives, so made before it.
+    ChannelRow channel;
+    test::OfflineClient offline(host::Size(), [&channel]() -> const ChannelRow& { return channel; });
     channel = currentChannel();
     channel.market = 99'999;
-    page_shop_data().setChannel([]() -> const ChannelRow& { return channel; });
+    test::Client& client = offline.client;
     test::LogCapture log;
     client.show<MainScene>();
     test::openPage(client, "shop");
@@ -300,7 +301,7 @@ TEST_F(Shop, AChannelWhoseMarketTheTablesLackLeavesTheDiamondPacksOutAndTheRestO
     EXPECT_THAT(log.lines(), Contains(HasSubstr("market 99999 is not in cfg_market")));
     // The same lack in the passes' list leaves them without a price.
     channel.senior = 99'998;
-    peer.push(pto::rpc_client_honor_token_info{});
+    offline.peer.push(pto::rpc_client_honor_token_info{});
     EXPECT_EQ(client.text("pnl_senior_box_shop/pnlNomalShopDetail"), "");
     EXPECT_EQ(client.text("pnl_gold_box_shop/'60'"), "60");
 }

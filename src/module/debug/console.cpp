@@ -1,5 +1,6 @@
 #include "module/debug/console.h"
 
+#include "module/debug/console_text.h"
 #include "module/debug/simul_rpc.h"
 #include "module/network/server_stubs.h"
 #include "tool/logger.h"
@@ -18,7 +19,7 @@ struct Command {
 Command parse(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (const std::size_t blank = simul_rpc::blankAt(text, at))
+        if (const std::size_t blank = blankAt(text, at))
             return {text.substr(0, at), text.substr(at + blank)};
     }
     return {text, std::nullopt};
@@ -26,27 +27,34 @@ Command parse(std::string_view text)
 
 bool isBlank(std::string_view text)
 {
-    return simul_rpc::withoutBlanks(text).empty();
+    return withoutBlanks(text).empty();
+}
+
+/// The screen's operations and the console's own, which no screen replaces.
+Operations withOwn(const Operations& operations)
+{
+    Operations all{
+        {"rpc", [](std::string_view text) { simul_rpc::doRPC(std::string(text)); }},
+        {"eval", [](std::string_view text) { eval(text); }},
+    };
+    all.insert(operations.begin(), operations.end());
+    return all;
 }
 
 void runCommand(const Command& command, const Operations& operations)
 {
     const std::string name(command.name);
-    if (name == "rpc" || name == "eval") {
-        if (!command.argument)
-            gLogger::warn(T("console: /%s needs an argument", name));
-        else if (name == "rpc")
-            simul_rpc::doRPC(std::string(*command.argument));
-        else
-            eval(*command.argument);
-        return;
-    }
-    const auto operation = operations.find(name);
-    if (operation == operations.end())
+    const auto found = operations.find(name);
+    if (found == operations.end())
         return gLogger::warn(T("console: there is no operation /%s", name));
+    if (const auto* withArgument = std::get_if<std::function<void(std::string_view)>>(&found->second)) {
+        if (!command.argument)
+            return gLogger::warn(T("console: /%s needs an argument", name));
+        return (*withArgument)(*command.argument);
+    }
     if (command.argument && !isBlank(*command.argument))
         return gLogger::warn(T("console: /%s takes no argument", name));
-    operation->second();
+    std::get<std::function<void()>>(found->second)();
 }
 
 } // namespace
@@ -58,7 +66,7 @@ Outcome run(std::string line, const Operations& operations)
         return Outcome::ClearText;
     }
     if (line.size() > 1 && line.front() == '/')
-        runCommand(parse(std::string_view(line).substr(1)), operations);
+        runCommand(parse(std::string_view(line).substr(1)), withOwn(operations));
     return Outcome::KeepText;
 }
 

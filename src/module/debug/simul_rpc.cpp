@@ -1,5 +1,6 @@
 #include "module/debug/simul_rpc.h"
 
+#include "module/debug/console_text.h"
 #include "module/network/rpc.h"
 #include "module/network/untrusted_json.h"
 #include "tool/logger.h"
@@ -48,29 +49,9 @@ pto::Args parseArguments(std::string text)
 
 } // namespace
 
-std::size_t blankAt(std::string_view text, std::size_t at)
-{
-    constexpr std::string_view fullWidthSpace = "\u3000";
-    if (text.substr(at).starts_with(fullWidthSpace))
-        return fullWidthSpace.size();
-    return std::string_view(" \t\n\v\f\r").find(text[at]) == std::string_view::npos ? 0 : 1;
-}
-
-std::string withoutBlanks(std::string_view text)
-{
-    std::string kept;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (const std::size_t blank = blankAt(text, at))
-            at += blank - 1;
-        else
-            kept += text[at];
-    }
-    return kept;
-}
-
 void doRPC(std::string text)
 {
-    text = withoutBlanks(text);
+    text = console::withoutBlanks(text);
     const auto bracket = text.find('(');
     if (bracket == std::string::npos)
         return;

@@ -34,6 +34,17 @@ void keepAtMost(List& list, std::integral auto limit, std::string_view what)
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
+/// The players of one match.
+inline constexpr std::size_t MATCH_PLAYERS = 2;
+
+/// Keeps the players of one match in each of `entries` (rows or reports that show a match), and logs what it drops.
+template <class Entries>
+void keepMatchPlayers(Entries& entries, std::string_view what)
+{
+    for (auto& entry : entries)
+        keepAtMost(entry.players, MATCH_PLAYERS, what);
+}
+
 /// `Keys` are the keys that the store fires. Registering for any other does not compile.
 template <class... Keys>
 class BasePtoData {

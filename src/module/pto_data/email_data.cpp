@@ -53,10 +53,10 @@ void EmailData::markPicked(std::string_view glbkey)
     for (pto::Mail& mail : _mails)
         if (mail.glbkey == glbkey)
             mail.isPicked = 1;
-    sort();
+    reorderAndBound();
 }
 
-void EmailData::sort()
+void EmailData::reorderAndBound()
 {
     std::stable_partition(_mails.begin(), _mails.end(), [](const pto::Mail& mail) { return mail.isPicked == 0; });
     keepAtMost(_mails, MAX_MAILS, "mails");
@@ -101,7 +101,7 @@ ItemList EmailData::getAttachments(const pto::Mail& mail)
 void EmailData::rpc_client_mail_list(const pto::rpc_client_mail_list& message)
 {
     _mails = message.mails;
-    sort();
+    reorderAndBound();
     doPtoCallBack(message);
 }
 
@@ -114,7 +114,7 @@ void EmailData::rpc_client_mail_del(const pto::rpc_client_mail_del& message)
 void EmailData::rpc_client_mail_add(const pto::rpc_client_mail_add& message)
 {
     _mails.insert(_mails.begin(), message.mail);
-    sort();
+    reorderAndBound();
     doPtoCallBack(message);
 }
 

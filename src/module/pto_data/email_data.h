@@ -39,7 +39,8 @@ private:
     void rpc_client_mail_list(const pto::rpc_client_mail_list& message);
     void rpc_client_mail_del(const pto::rpc_client_mail_del& message);
     void rpc_client_mail_add(const pto::rpc_client_mail_add& message);
-    void sort();
+    /// Mails not yet taken first, each group in its order, and no more than `MAX_MAILS` of them.
+    void reorderAndBound();
 
     std::vector<pto::Mail> _mails;
     Subscription _onReenter = onReenterGame([this] { onCleanUp(); });

@@ -64,8 +64,10 @@ const std::vector<ShopSectionId>& rankedSections()
 
 } // namespace
 
-PageShopData::PageShopData(pto::HandlerRegistry& handlers, const EmojiData& emoji, const host::Device& clock)
-    : _emoji(emoji), _clock(clock), _openSections(std::begin(allSections), std::end(allSections))
+PageShopData::PageShopData(pto::HandlerRegistry& handlers, const EmojiData& emoji, const host::Device& clock,
+                           ChannelSource channel)
+    : _emoji(emoji), _clock(clock), _channel(std::move(channel)),
+      _openSections(std::begin(allSections), std::end(allSections))
 {
     handlers.add(*this, &PageShopData::rpc_client_market_limit_discount_info);
     handlers.add(*this, &PageShopData::rpc_client_market_daily_special_info);

@@ -5,8 +5,8 @@
 #include "data/cfg_shop.h"
 #include "module/network/pto_pushes.h"
 #include "module/pto_data/base_pto_data.h"
+#include "module/pto_data/channel_source.h"
 #include "module/pto_data/page_shop_const.h"
-#include "module/pto_data/shop_data.h"
 
 #include <set>
 
@@ -67,7 +67,9 @@ class PageShopData final
     : public BasePtoData<pto::rpc_client_market_limit_discount_info, pto::rpc_client_market_daily_special_info,
                          pto::rpc_client_market_info, page_shop_panel_insert_item, page_shop_panel_remove_item> {
 public:
-    PageShopData(pto::HandlerRegistry& handlers, const EmojiData& emoji, const host::Device& clock);
+    /// The product lists sold are those of the channel that `channel` gives.
+    PageShopData(pto::HandlerRegistry& handlers, const EmojiData& emoji, const host::Device& clock,
+                 ChannelSource channel = currentChannel);
 
     /// In the order of the page, which the ranks of cfg_page_shop_overview give.
     std::vector<ShopSectionId> getOpenShopList() const;
@@ -99,8 +101,6 @@ public:
     /// Both count from 1 and throw std::out_of_range past the end.
     const std::string& getDiamondsBoxProductByIndex(int index) const;
     const std::string& getSeniorBoxProductByIndex(int index) const;
-    /// The channel whose product lists are sold; the build's own unless another is set.
-    void setChannel(ShopData::ChannelSource channel) { _channel = std::move(channel); }
 
     static int getSeniorBoxEmojiType() { return 1; }
     static const EmojiCostRow& getSeniorBoxEmojiData();
@@ -118,7 +118,7 @@ private:
 
     const EmojiData& _emoji;
     const host::Device& _clock;
-    ShopData::ChannelSource _channel = currentChannel;
+    const ChannelSource _channel;
     std::set<ShopSectionId> _openSections;
     std::optional<LimitDiscountOffer> _limitDiscount;
     std::int64_t _limitDiscountEndTime = 0;

@@ -23,8 +23,7 @@ RankData::RankData(pto::HandlerRegistry& handlers)
         },
         [](pto::rpc_client_rank_list_round& kept) {
             keepAtMost(kept.rows, MAX_ROWS, "co-operative ranking rows");
-            for (pto::RoundRankRow& row : kept.rows)
-                keepAtMost(row.players, MAX_PLAYERS, "players of a co-operative ranking row");
+            keepMatchPlayers(kept.rows, "players of a co-operative ranking row");
         });
 }
 

@@ -11,8 +11,6 @@ class RankData final : public BasePtoData<pto::rpc_client_rank_list, pto::rpc_cl
 public:
     /// Far more rows than a ranking shows; the rest are dropped.
     static constexpr std::size_t MAX_ROWS = 500;
-    /// The players of a co-operative match.
-    static constexpr std::size_t MAX_PLAYERS = 2;
 
     explicit RankData(pto::HandlerRegistry& handlers);
 

@@ -17,8 +17,7 @@ RecordData::RecordData(pto::HandlerRegistry& handlers)
         },
         [](pto::rpc_client_battle_report_list& kept) {
             keepAtMost(kept.reports, MAX_REPORTS, "battle reports");
-            for (pto::BattleReport& report : kept.reports)
-                keepAtMost(report.players, MAX_PLAYERS, "players of a battle report");
+            keepMatchPlayers(kept.reports, "players of a battle report");
         });
 }
 

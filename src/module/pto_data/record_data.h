@@ -11,8 +11,6 @@ class RecordData final : public BasePtoData<pto::rpc_client_battle_report_list> 
 public:
     /// Far more matches than a player looks back on; the rest are dropped.
     static constexpr std::size_t MAX_REPORTS = 200;
-    /// The players of a match.
-    static constexpr std::size_t MAX_PLAYERS = 2;
 
     explicit RecordData(pto::HandlerRegistry& handlers);
 

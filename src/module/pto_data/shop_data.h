@@ -1,10 +1,10 @@
 /// Turns a tap on a product that costs money into a purchase. The goods arrive later, as a reward message.
 #pragma once
 
-#include "data/cfg_channel.h"
 #include "host/action/scheduler.h"
 #include "module/network/pto_pushes.h"
 #include "module/pto_data/base_pto_data.h"
+#include "module/pto_data/channel_source.h"
 
 namespace moru {
 
@@ -20,9 +20,6 @@ public:
     /// Values of the setting gAuthType.
     static constexpr int PLATFORM_NONE = 0;
     static constexpr int PLATFORM_MIVO = 1;
-
-    /// The channel is asked for anew each time, since its table may not be loaded before the hot update.
-    using ChannelSource = std::function<const ChannelRow&()>;
 
     ShopData(pto::HandlerRegistry& handlers, ServerStubs& server, const User& user, Shell& shell, host::Device& device,
              host::Scheduler& scheduler, ChannelSource channel = currentChannel);

@@ -32,13 +32,14 @@ namespace moru {
 
 /// In the order of construction: each member may refer to those above it.
 struct Session::Members {
-    Members(host::Platform& platform, Shell& shell, SocketFactory createSocket)
-        : platform(platform), shell(shell), createSocket(std::move(createSocket))
+    Members(host::Platform& platform, Shell& shell, SocketFactory createSocket, ChannelSource channel)
+        : platform(platform), shell(shell), createSocket(std::move(createSocket)), channel(std::move(channel))
     {}
 
     host::Platform& platform;
     Shell& shell;
     SocketFactory createSocket;
+    ChannelSource channel;
 
     pto::HandlerRegistry handlers{};
     host::Scheduler scheduler{};
@@ -69,8 +70,8 @@ struct Session::Members {
     ArenaData arena{handlers, server};
     EmailData email{handlers};
     NoticeData notices{handlers, server, user, shell, platform.keyValues(), platform.device()};
-    PageShopData pageShop{handlers, emoji, platform.device()};
-    ShopData shop{handlers, server, user, shell, platform.device(), scheduler};
+    PageShopData pageShop{handlers, emoji, platform.device(), channel};
+    ShopData shop{handlers, server, user, shell, platform.device(), scheduler, channel};
 
     Login login{gameConnection, rpc, server, loginData, platform.device(), scheduler, shell};
     SimulateServer simulateServer{handlers, scheduler};
@@ -89,11 +90,11 @@ Session::Members& members()
 
 } // namespace
 
-Session::Session(host::Platform& platform, Shell& shell, SocketFactory createSocket)
+Session::Session(host::Platform& platform, Shell& shell, SocketFactory createSocket, ChannelSource channel)
 {
     if (running)
         throw std::logic_error("a session is running already");
-    _members = std::make_unique<Members>(platform, shell, std::move(createSocket));
+    _members = std::make_unique<Members>(platform, shell, std::move(createSocket), std::move(channel));
     running = _members.get();
 }
 

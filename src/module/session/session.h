@@ -2,6 +2,7 @@
 #pragma once
 
 #include "module/network/connect.h"
+#include "module/pto_data/channel_source.h"
 
 namespace moru {
 
@@ -16,7 +17,9 @@ class Session {
 public:
     struct Members;
 
-    Session(host::Platform& platform, Shell& shell, SocketFactory createSocket = host::MessageSocket::create);
+    /// The stores that sell take the channel from `channel`.
+    Session(host::Platform& platform, Shell& shell, SocketFactory createSocket = host::MessageSocket::create,
+            ChannelSource channel = currentChannel);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -30,11 +30,11 @@ bool checkCost(const Cost& cost)
 {
     if (cost.num <= 0 || cost.key == cost_key::MONEY || cost.num <= ownedOf(cost))
         return true;
-    popNextView(cost.key);
+    showShortage(cost.key);
     return false;
 }
 
-void popNextView(std::string_view costKey)
+void showShortage(std::string_view costKey)
 {
     CommonMessagePopLayer::open(T("您的%s不足!", nameOf(costKey)));
 }

@@ -27,6 +27,6 @@ struct Cost {
 [[nodiscard]] bool checkCost(const Cost& cost);
 
 /// The shortage dialog: says that the player has too little of what a cost of that kind is paid in.
-void popNextView(std::string_view costKey);
+void showShortage(std::string_view costKey);
 
 } // namespace moru

@@ -25,18 +25,11 @@ constexpr host::Color tooDear{255, 120, 120};
 /// How far the partner's panel moves down to make room for the wave number.
 constexpr double waveRowHeight = 100;
 
-host::Vec2 opponentInfoPosition(bool isCoMap)
+/// Of all that the panel can show, hidden or not, where it stands now.
+double lowestEdgeOf(host::Node& root)
 {
-    return gScreenTool().tcp - host::Vec2(0, isCoMap ? waveRowHeight : 0);
-}
-
-/// Of all that the layout can show, hidden or not, when its origin is at `position`.
-double lowestEdgeOf(std::string_view layout, host::Vec2 position)
-{
-    const auto root = gUITool::createNodeByCsb(T("%s%s.csb", gResPathTool::csb_battle_scene_ui, layout));
-    root->setPosition(position);
-    double lowest = position.y;
-    gUITool::doFuncVisit(*root, [&lowest](host::Node& node) {
+    double lowest = root.convertToWorldSpace({0, 0}).y;
+    gUITool::doFuncVisit(root, [&lowest](host::Node& node) {
         const host::Rect box = node.getWorldBoundingBox();
         if (box.width > 0 && box.height > 0)
             lowest = std::min(lowest, box.y);
@@ -141,6 +134,11 @@ void BaseBattleUILayer::updateSp()
         slot->showAffordable(sp);
 }
 
+double BaseBattleUILayer::panelsFloor(bool /*overSelfField*/) const
+{
+    return lowestEdgeOf(_opponentNode.root());
+}
+
 BattleUILayer::BattleUILayer(const BattleManager& battle, Callback onSelfHurt, Callback onGiveUp)
     : BaseBattleUILayer(battle), _onSelfHurt(std::move(onSelfHurt)), _onGiveUp(std::move(onGiveUp)),
       _midNode(addLayout("node_mid_info", gScreenTool().battlecp))
@@ -151,6 +149,11 @@ BattleUILayer::BattleUILayer(const BattleManager& battle, Callback onSelfHurt, C
 void BattleUILayer::doBossSelectEffect() const
 {
     RandomBossPopLayer::open(_battle.getMonsterMgr().getBossType());
+}
+
+double BattleUILayer::panelsFloor(bool overSelfField) const
+{
+    return overSelfField ? lowestEdgeOf(_midNode.root()) : BaseBattleUILayer::panelsFloor(overSelfField);
 }
 
 void BattleUILayer::initView()
@@ -214,7 +217,7 @@ void BattleUILayer::updateHp()
 
 void CoBattleUILayer::initUI()
 {
-    _opponentNode.root().setPosition(opponentInfoPosition(true));
+    _opponentNode.root().setPosition(gScreenTool().tcp - host::Vec2(0, waveRowHeight));
     _opponentNode.get("nodeWave").setVisible(true);
 }
 
@@ -228,13 +231,6 @@ void CoBattleUILayer::onSecond()
 {
     for (const std::string_view name : {"textnumRoundNum", "textnumKeyNum"})
         _opponentNode.get<host::Label>(name).setString(std::to_string(_battle.getRoundNum()));
-}
-
-double battlePanelsFloor(bool overSelfField, bool isCoMap)
-{
-    if (overSelfField && !isCoMap)
-        return lowestEdgeOf("node_mid_info", gScreenTool().battlecp);
-    return lowestEdgeOf("node_opponent_info", opponentInfoPosition(isCoMap));
 }
 
 void preloadBattleUI()

@@ -13,6 +13,11 @@ class UpgradeMoru;
 
 /// The two panels that every kind of match has.
 class BaseBattleUILayer : public BaseLayer {
+public:
+    /// How low on the screen the panels over a side's field reach, hidden parts and all: over the near field of a
+    /// duel the strip between the sides, else the other player's panel.
+    virtual double panelsFloor(bool overSelfField) const;
+
 protected:
     /// The match must last for as long as the layer is in the scene.
     explicit BaseBattleUILayer(const BattleManager& battle);
@@ -49,6 +54,7 @@ public:
     BattleUILayer(const BattleManager& battle, Callback onSelfHurt, Callback onGiveUp);
 
     void doBossSelectEffect() const;
+    double panelsFloor(bool overSelfField) const override;
 
 private:
     void initView() override;
@@ -83,10 +89,6 @@ private:
 
     void onSecond();
 };
-
-/// How low on the screen the panels over a side's field reach, by their layouts: over the near field of a duel the
-/// strip between the sides, else the other player's panel.
-double battlePanelsFloor(bool overSelfField, bool isCoMap);
 
 /// For the wait scene: loads what the panels and their pop-ups can come to show in mid-fight.
 void preloadBattleUI();

@@ -5,6 +5,7 @@
 #include "module/user/user.h"
 #include "tool/language.h"
 #include "ui/base/common_message_pop_layer.h"
+#include "ui/base/cost_check.h"
 #include "ui/tool/item_tool.h"
 #include "ui/tool/res_path_tool.h"
 
@@ -60,17 +61,12 @@ void SkinItem::onTap() const
         else
             server().send(pto::rpc_server_fight_skin_use{_id});
     } else if (row->isLock) {
-        popNextView(T("准备中!"));
+        CommonMessagePopLayer::open(T("准备中!"));
     } else if (row->needNum > gUser().getProp(row->need)) {
-        popNextView(T("您的%s不足!", gItemTool::getItemInfoDetail(row->need).name));
+        showShortage(row->need);
     } else {
         server().send(pto::rpc_server_fight_skin_buy{_id});
     }
-}
-
-void SkinItem::popNextView(std::string_view text)
-{
-    CommonMessagePopLayer::open(text);
 }
 
 } // namespace moru

@@ -22,8 +22,6 @@ public:
     /// Whether a tap on the picture does anything: every skin but the one in use.
     bool isTappable() const { return _isTappable; }
 
-    static void popNextView(std::string_view text);
-
 private:
     void onTap() const;
 

@@ -9,11 +9,12 @@ namespace moru::test {
 
 struct OfflineClient {
     OfflineClient() : OfflineClient(host::Size()) {}
-    explicit OfflineClient(host::Size frame)
+    explicit OfflineClient(host::Size frame, ChannelSource channel = currentChannel)
         : client({.dataDir = {},
                   .frame = frame,
                   .device = std::make_unique<RecordingDevice>(),
-                  .createSocket = peer.socketFactory()})
+                  .createSocket = peer.socketFactory(),
+                  .channel = std::move(channel)})
     {
         peer.logIn();
     }

@@ -127,7 +127,7 @@ void tryBuy(const Goods& goods, Callback request)
     }
     // Only these two are sold from a tile; a good priced in anything else cannot be bought there.
     if (goods.costKey != item_key::GOLD && goods.costKey != item_key::DIAMOND) {
-        popNextView(goods.costKey);
+        showShortage(goods.costKey);
         return;
     }
     if (checkCost({.key = goods.costKey, .num = goods.costNum}))
