@@ -67,6 +67,8 @@ TEST_P(Tour, ShopOfAChannelWithoutDiamondPacks)
     channel = currentChannel();
     channel.market = 99'999;
     Client& client = offline.client;
+    // What the game server pushes at every login, and the emoji pack shows.
+    offline.peer.push(pto::rpc_client_emoji_info{});
     client.show<MainScene>();
     openPage(client, "shop");
     auto& page = dynamic_cast<host::ListView&>(client.get("page_shop"));
