@@ -94,7 +94,10 @@ void DamageFlyNum::launch(host::Vec2 at, const host::Rect& body, std::size_t lan
     if (rise >= SHORTEST_RISE)
         return setPath(start, rise);
     start.y = body.y - CLEARANCE - RISE / 2 + offset.y;
-    setPath(start, std::clamp(riseTo(start), 0.0, RISE / 2));
+    // Right under a panel even that can be too high, with the offset that keeps numbers apart: it is lowered to fit.
+    const double belowRise = riseTo(start);
+    start.y += std::min(belowRise, 0.0);
+    setPath(start, std::clamp(belowRise, 0.0, RISE / 2));
 }
 
 void DamageFlyNum::setPath(host::Vec2 start, double rise)
