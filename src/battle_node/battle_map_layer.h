@@ -3,6 +3,7 @@
 
 #include "battle_logic/battle_view.h"
 #include "ui/base/base_layer.h"
+#include "ui/battle_scene/battle_ui_layer.h"
 
 #include <memory>
 
@@ -15,12 +16,6 @@ class DamageFlyNumManager;
 class EffectQueueManager;
 struct ArenaParents;
 struct DamageRoom;
-
-/// How low on the screen the panels over each side's field reach. No damage number rises above them.
-struct PanelFloors {
-    double self = 0;
-    double opponent = 0;
-};
 
 /// The field of a duel. The scene gives each side its arena with the manager's `setArena`, passes the listener's two
 /// kinds of record on, and calls the manager's `cleanUp` when it leaves. The field only ever reads the match.

@@ -17,6 +17,8 @@
 #include "ui/tool/res_path_tool.h"
 #include "ui/tool/screen_tool.h"
 
+#include <array>
+
 namespace moru {
 
 using namespace gEventConst;
@@ -35,14 +37,25 @@ void BaseBattleScene::initLayer()
     _background->setPosition(gScreenTool().cp);
     // The field keeps its damage numbers below the panels, so it measures them once they stand.
     const BaseBattleUILayer& panels = createUILayer();
-    _mapLayer = &createMapLayer({.self = panels.panelsFloor(true), .opponent = panels.panelsFloor(false)});
+    _mapLayer = &createMapLayer(panels.panelsFloor());
 }
 
 void BaseBattleScene::regEvent()
 {
-    listenWhilePlaying(BATTLE_ROUND_BEGIN, [this] { onRoundBegin(); });
+    listenToPhase(BATTLE_ROUND_BEGIN, "roundBegin", {Stage::Round}, [this] { onRoundBegin(); });
     listenWhilePlaying(BATTLE_TRY_OVER, [this](int losingSide) { onTryBattleOver(losingSide); });
     listenWhilePlaying(BATTLE_OVER, [this] { onBattleOver(); });
+}
+
+void BaseBattleScene::listenToPhase(PhaseEvent event, std::string_view phase, std::initializer_list<Stage> stages,
+                                    Callback onPhase)
+{
+    listenWhilePlaying(event, [this, phase, stages = std::vector(stages), onPhase = std::move(onPhase)] {
+        if (std::ranges::find(stages, _stage) != stages.end())
+            return onPhase();
+        static constexpr std::array stageNames{"a round", "the boss pause", "the boss stage", "a match that is over"};
+        gLogger::warn(T("%s does not fit %s, and is dropped", phase, stageNames.at(static_cast<std::size_t>(_stage))));
+    });
 }
 
 void BaseBattleScene::onEnter()
@@ -53,6 +66,7 @@ void BaseBattleScene::onEnter()
     setTouchEnabled(false);
     // The wait scene held back what came after "connect" until there was someone to hear it.
     connect_battle().startRpcParseScheduler();
+    _watchdog = host::director().scheduler().every(WATCH_SECONDS, [this] { watchServer(); });
 }
 
 void BaseBattleScene::onEnterTransitionFinish()
@@ -75,7 +89,7 @@ void BaseBattleScene::onExit()
     BaseScene::onExit();
     _onConnectionError.reset();
     swicthBattleStatus(false);
-    _patience.stop();
+    _watchdog.stop();
     _battleMgr->cleanUp();
     csb_effect_manager().cleanUp();
     battle_data().cleanUp();
@@ -87,7 +101,7 @@ void BaseBattleScene::swicthBattleStatus(bool on)
     if (!on) {
         _tick.stop();
     } else if (!_tick.isActive()) {
-        _lastProgress = host::director().getTime();
+        markProgress();
         _tick = host::director().scheduler().every(_battleMgr->getSettings().logicFrameInterval(),
                                                    [this] { runLogicTick(); });
     }
@@ -97,17 +111,26 @@ void BaseBattleScene::runLogicTick()
 {
     const int frame = _battleMgr->getFrameCount();
     _battleMgr->callOut();
-    const double now = host::director().getTime();
     if (_battleMgr->getFrameCount() != frame)
-        _lastProgress = now;
-    else if (isAwaitingKeyFrame() && host::hasElapsed(PATIENCE_SECONDS, now - _lastProgress))
+        markProgress();
+}
+
+void BaseBattleScene::watchServer()
+{
+    if (isAwaitingServer() &&
+        host::hasElapsed(BATTLE_SERVER_PATIENCE_SECONDS, host::director().getTime() - _lastProgress))
         onServerSilent();
 }
 
-bool BaseBattleScene::isAwaitingKeyFrame() const
+bool BaseBattleScene::isAwaitingServer() const
 {
-    return _awaited == Awaited::Nothing && _tick.isActive() && !_battleMgr->isBattleOver() &&
-           !_battleMgr->isWaitingForBossStage();
+    // A running tick that makes no progress lacks a key frame, or stands at a boss stage that only the server opens.
+    return !_ending && (_awaited != Awaited::Nothing || _tick.isActive());
+}
+
+void BaseBattleScene::markProgress()
+{
+    _lastProgress = host::director().getTime();
 }
 
 void BaseBattleScene::awaitServer(Awaited awaited)
@@ -115,7 +138,7 @@ void BaseBattleScene::awaitServer(Awaited awaited)
     if (_awaited == Awaited::BattleOver || _ending)
         return;
     _awaited = awaited;
-    _patience = host::director().scheduler().after(PATIENCE_SECONDS, [this] { onServerSilent(); });
+    markProgress();
 }
 
 void BaseBattleScene::answered(Awaited awaited)
@@ -123,19 +146,19 @@ void BaseBattleScene::answered(Awaited awaited)
     if (_awaited != awaited)
         return;
     _awaited = Awaited::Nothing;
-    _patience.stop();
-    _lastProgress = host::director().getTime();
+    markProgress();
 }
 
 void BaseBattleScene::onServerSilent()
 {
-    gLogger::error(T("the battle server has sent nothing awaited for %g s", PATIENCE_SECONDS));
+    gLogger::error(T("the battle server has sent nothing awaited for %g s", BATTLE_SERVER_PATIENCE_SECONDS));
     connect_battle().disconnect();
     endWith(Ending::ConnectionLost);
 }
 
 void BaseBattleScene::onRoundBegin()
 {
+    _hasRoundBegun = true;
     answered(Awaited::RoundBegin);
     setTouchEnabled(true);
     swicthBattleStatus(true);
@@ -143,6 +166,7 @@ void BaseBattleScene::onRoundBegin()
 
 void BaseBattleScene::onTryBattleOver(int losingSide)
 {
+    _stage = Stage::Over;
     swicthBattleStatus(false);
     battle_data().sendClientBattleResult(losingSide);
     awaitServer(Awaited::BattleOver);
@@ -160,8 +184,9 @@ void BaseBattleScene::endWith(Ending ending)
     if (_ending)
         return;
     _ending = ending;
+    _stage = Stage::Over;
     swicthBattleStatus(false);
-    _patience.stop();
+    _watchdog.stop();
     if (_hasFadedIn)
         showEnding(ending);
 }
@@ -251,12 +276,12 @@ void BattleScene::initTipLayer()
 void BattleScene::regEvent()
 {
     BaseBattleScene::regEvent();
-    listenWhilePlaying(BATTLE_ROUND_READY, [this] { awaitServer(Awaited::RoundBegin); });
+    listenWhilePlaying(BATTLE_ROUND_READY, [this] { onRoundReady(); });
     listenWhilePlaying(BATTLE_BOSS_READY, [this] { onBossReady(); });
     listenWhilePlaying(BATTLE_ENTER_BOSS_STAGE, [this] { onBattlePause(); });
-    listenWhilePlaying(BATTLE_BOSS_BEGIN, [this] { onBattleResume(); });
+    listenToPhase(BATTLE_BOSS_BEGIN, "bossBegin", {Stage::BossPause}, [this] { onBattleResume(); });
     listenWhilePlaying(BATTLE_MONSTER_CLEANED, [this] { onMonsterCleaned(); });
-    listenWhilePlaying(BATTLE_ROUND_OVER, [this] { onRoundOver(); });
+    listenToPhase(BATTLE_ROUND_OVER, "bossOver", {Stage::BossStage}, [this] { onRoundOver(); });
 }
 
 void BattleScene::startBattle()
@@ -271,6 +296,13 @@ void BattleScene::onGiveUp()
     awaitServer(Awaited::BattleOver);
 }
 
+void BattleScene::onRoundReady()
+{
+    // A server may begin the round without waiting for a slow client; what has come is not awaited.
+    if (!hasRoundBegun())
+        awaitServer(Awaited::RoundBegin);
+}
+
 void BattleScene::onBossReady()
 {
     // Each boss reports its entry; one that finishes after "bossBegin" awaits nothing.
@@ -280,6 +312,7 @@ void BattleScene::onBossReady()
 
 void BattleScene::onBattlePause()
 {
+    setStage(Stage::BossPause);
     setTouchEnabled(false);
     swicthBattleStatus(false);
     mapLayer().doBossBornEffect();
@@ -287,6 +320,7 @@ void BattleScene::onBattlePause()
 
 void BattleScene::onBattleResume()
 {
+    setStage(Stage::BossStage);
     answered(Awaited::BossBegin);
     setTouchEnabled(true);
     battleMgr().realEnterBossStage();
@@ -301,6 +335,7 @@ void BattleScene::onMonsterCleaned()
 
 void BattleScene::onRoundOver()
 {
+    awaitNextRound();
     swicthBattleStatus(false);
     _uiLayer->doBossSelectEffect();
 }

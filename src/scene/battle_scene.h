@@ -4,6 +4,7 @@
 
 #include "battle_logic/battle_view.h"
 #include "host/action/scheduler.h"
+#include "tool/event_const.h"
 #include "ui/base/base_scene.h"
 
 namespace moru {
@@ -35,6 +36,9 @@ protected:
     void initLayer() override;
     void regEvent() override;
 
+    /// Where the match stands between the battle server's phases.
+    enum class Stage { Round, BossPause, BossStage, Over };
+
     /// Like `listen`, but deaf once the match has ended, so that a stray phase cannot cover or freeze the result.
     template <class... Args, class Listener>
     void listenWhilePlaying(Event<Args...> event, Listener listener)
@@ -49,19 +53,30 @@ protected:
         });
     }
 
+    /// Takes a phase of the battle server only in one of the stages it belongs to. One taken out of turn would leave
+    /// the match waiting for what can no longer come, so it is logged and dropped.
+    void listenToPhase(gEventConst::PhaseEvent event, std::string_view phase, std::initializer_list<Stage> stages,
+                       Callback onPhase);
+
     /// Switches the logic tick, of which there is never more than one.
     void swicthBattleStatus(bool on);
 
-    /// What the match cannot go on without. A battle server may fall silent and keep its socket open, so one that
-    /// leaves the client waiting for long is taken for lost. A phase is awaited with a timer. Key frames are awaited
-    /// by the tick itself: the client catches up with nearly every one, and would otherwise make and drop a timer at
-    /// each.
+    /// What the match cannot go on without from the battle server, besides key frames.
     enum class Awaited { Nothing, RoundBegin, BossBegin, BattleOver };
-    static constexpr double PATIENCE_SECONDS = 15;
     /// Starts the wait afresh. The verdict, once awaited, is not replaced by a lesser wait.
     void awaitServer(Awaited awaited);
     /// Ends the wait if it was for that.
     void answered(Awaited awaited);
+
+    void setStage(Stage stage) { _stage = stage; }
+    /// The server has closed the round; the next begins with a "roundBegin" of its own.
+    void awaitNextRound()
+    {
+        _stage = Stage::Round;
+        _hasRoundBegun = false;
+    }
+    /// Whether the server has begun the round that runs or comes next, which may be before the client is ready.
+    bool hasRoundBegun() const { return _hasRoundBegun; }
 
     host::Node& background() const { return *_background; }
     BattleMapLayer& mapLayer() const { return *_mapLayer; }
@@ -69,6 +84,8 @@ protected:
 
 private:
     enum class Ending { Result, OpponentConceded, ConnectionLost };
+    /// How often the scene looks whether the battle server keeps it waiting.
+    static constexpr double WATCH_SECONDS = 0.1;
 
     void onEnter() override;
     void onEnterTransitionFinish() override;
@@ -76,8 +93,11 @@ private:
     void onExit() override;
 
     void runLogicTick();
-    /// Whether a tick that ran no frame is waiting for the next key frame.
-    bool isAwaitingKeyFrame() const;
+    /// A battle server may fall silent and keep its socket open, so one that leaves a match waiting for long is taken
+    /// for lost, whatever the match waits for. A match that advances is never cut.
+    void watchServer();
+    bool isAwaitingServer() const;
+    void markProgress();
     void onServerSilent();
     void onRoundBegin();
     void onTryBattleOver(int losingSide);
@@ -102,9 +122,11 @@ private:
     host::Node* _background = nullptr;
     BattleMapLayer* _mapLayer = nullptr;
     host::Timer _tick;
-    host::Timer _patience;
+    host::Timer _watchdog;
+    Stage _stage = Stage::Round;
     Awaited _awaited = Awaited::Nothing;
-    /// The stepped clock's time of the last logic frame, or of the end of the last wait.
+    bool _hasRoundBegun = false;
+    /// The stepped clock's time of the last logic frame, or of the last step of a phase.
     double _lastProgress = 0;
     Signal<> _frameEnded;
     /// Held from construction, since the connection can break before the scene enters.
@@ -124,6 +146,7 @@ private:
 
     void onGiveUp();
     void onBossReady();
+    void onRoundReady();
     void onBattlePause();
     void onBattleResume();
     void onMonsterCleaned();

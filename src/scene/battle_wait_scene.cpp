@@ -14,8 +14,6 @@
 namespace moru {
 namespace {
 
-constexpr double patienceSeconds = 15;
-
 std::string_view loadingPicture(BATTLE_TYPE battleType)
 {
     if (battleType == BATTLE_TYPE::COOPERATION)
@@ -49,7 +47,7 @@ void BattleWaitScene::onEnterTransitionFinish()
     preloadBattleField(battle_data().battleInfo());
     preloadBattleUI();
     battle_data().connectBattleServer();
-    performWithDelay(patienceSeconds, [this] { giveUp(T("等待战斗开始超时")); });
+    performWithDelay(BATTLE_SERVER_PATIENCE_SECONDS, [this] { giveUp(T("等待战斗开始超时")); });
 }
 
 void BattleWaitScene::onExitTransitionStart()
@@ -59,6 +57,10 @@ void BattleWaitScene::onExitTransitionStart()
         connect_battle().disconnect();
         releaseBattleField();
     }
+    // Held until now, so that a battle info that comes while the player reads why the wait ended is refused rather
+    // than stored for a main scene that is not there.
+    if (!_hasBattleScene)
+        battle_data().cleanUp();
 }
 
 void BattleWaitScene::goBattleScene()
@@ -70,6 +72,7 @@ void BattleWaitScene::goBattleScene()
     else
         host::director().replaceScene(host::make<BattleScene>(), BATTLE_FADE_SECONDS);
     _isWaiting = false;
+    _hasBattleScene = true;
     // The new scene listens only from the next frame on, and the next phase may have arrived already.
     connect_battle().stopRpcParseScheduler();
 }
@@ -79,7 +82,6 @@ void BattleWaitScene::giveUp(std::string_view reason)
     if (!std::exchange(_isWaiting, false))
         return;
     connect_battle().disconnect();
-    battle_data().cleanUp();
     releaseBattleField();
     closePopUps(*this);
     showFinalMessage(reason, &goMainScene);

@@ -21,6 +21,7 @@ private:
 
     BATTLE_TYPE _curBattleType = BATTLE_TYPE::NORMAL;
     bool _isWaiting = true;
+    bool _hasBattleScene = false;
 };
 
 } // namespace moru

@@ -33,6 +33,10 @@ void MainScene::regEvent()
 void MainScene::onEnter()
 {
     BaseScene::onEnter();
+    // A match announced before there was a main scene to hear it, such as during the login, starts now; the notices
+    // wait for the next entry.
+    if (battle_data().hasMatchToEnter())
+        return onBattle();
     gEventMgr.trigEvent(gEventConst::EV_ENTER_MAIN_SCENE);
 }
 

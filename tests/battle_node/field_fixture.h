@@ -24,7 +24,7 @@ public:
             ? static_cast<BaseBattleUILayer&>(createLayer<CoBattleUILayer>(LAYER_TYPE::UI, *battle))
             : createLayer<BattleUILayer>(
                   LAYER_TYPE::UI, *battle, [] {}, [] {});
-    const PanelFloors floors{.self = panels.panelsFloor(true), .opponent = panels.panelsFloor(false)};
+    const PanelFloors floors = panels.panelsFloor();
     BattleMapLayer& map = battle->getMap().isCoMap() ? createLayer<CoBattleMapLayer>(LAYER_TYPE::MAP, *battle, floors)
                                                      : createLayer<BattleMapLayer>(LAYER_TYPE::MAP, *battle, floors);
 

@@ -1,8 +1,10 @@
+#include "host/action/elapsed.h"
 #include "module/network/battle_phase.h"
 #include "module/pto_data/battle_data.h"
 #include "module/pto_data/emoji_data.h"
 #include "scene/login_scene.h"
 #include "scene/main_scene.h"
+#include "scene/pre_scene.h"
 #include "support/client/offline_client.h"
 #include "support/client/offline_match.h"
 #include "support/log_capture.h"
@@ -10,6 +12,10 @@
 #include "ui/battle_scene/random_boss_pop_layer.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <random>
+#include <ranges>
 
 namespace moru {
 namespace {
@@ -194,6 +200,159 @@ TEST_F(Battle, ASilentBattleServerLeadsToTheMainSceneAfterFifteenSecondsOfWaitin
     }
 }
 
+TEST_F(Battle, APhaseOutOfTurnIsDroppedAndLeavesTheWaitAsItWas)
+{
+    const auto reachBossPause = [&] {
+        match.info.settings.oneRoundTime = 1;
+        match.begin();
+        match.playUntil([&] { return match.battle().isWaitingForBossStage(); });
+        stepUntilReported("bossReady");
+    };
+    const struct {
+        const char* order;
+        std::function<void()> reachStage;
+        std::vector<const char*> phases;
+        std::vector<const char*> dropped;
+        /// Whether the match still waits on the server afterwards, and for 15 s from the stage.
+        bool isStillWaiting;
+    } cases[] = {
+        {"bossOver in the boss pause, then roundBegin",
+         reachBossPause,
+         {"bossOver", "roundBegin"},
+         {"bossOver does not fit the boss pause", "roundBegin does not fit the boss pause"},
+         true},
+        {"bossOver and bossBegin in a round",
+         [&] { match.begin(); },
+         {"bossOver", "bossBegin"},
+         {"bossOver does not fit a round", "bossBegin does not fit a round"},
+         false},
+        {"roundBegin and bossBegin in the boss stage",
+         [&] {
+             reachBossPause();
+             peer.pushPhase("bossBegin");
+         },
+         {"roundBegin", "bossBegin"},
+         {"roundBegin does not fit the boss stage", "bossBegin does not fit the boss stage"},
+         false},
+        {"every phase after the last life",
+         [&] {
+             match.info.players[1].cfg.hp = 1;
+             match.begin();
+             match.playUntil([&] { return match.battle().isBattleOver(); });
+         },
+         {"roundBegin", "bossBegin", "bossOver"},
+         {"roundBegin does not fit a match that is over", "bossBegin does not fit a match that is over",
+          "bossOver does not fit a match that is over"},
+         true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.order);
+        match.info = test::FakeServer::defaultMatch();
+        each.reachStage();
+        const bool wasBossStage = match.battle().isBossStage();
+        const test::LogCapture log;
+        for (const char* phase : each.phases)
+            peer.pushPhase(phase);
+        for (const char* line : each.dropped)
+            EXPECT_TRUE(log.contains(line)) << line;
+        EXPECT_EQ(match.battle().isBossStage(), wasBossStage);
+        if (each.isStillWaiting) {
+            client.run(14.4);
+            EXPECT_FALSE(client.has("view_common_message"));
+            client.run(1);
+            EXPECT_EQ(client.text("textMessage"), "与战斗服务器的连接已断开");
+        } else {
+            const int frame = match.battle().getFrameCount();
+            match.playSeconds(20);
+            EXPECT_GT(match.battle().getFrameCount(), frame);
+            EXPECT_FALSE(client.has("view_common_message"));
+            end(2);
+        }
+        expectOKLeadsToTheMainScene();
+    }
+}
+
+TEST_F(Battle, ARoundThatTheServerBeginsBeforeTheRouletteClosesIsNotAwaited)
+{
+    match.enter();
+    peer.pushPhase("roundBegin");
+    stepUntilReported("roundReady");
+    match.playSeconds(30);
+    EXPECT_FALSE(client.has("view_common_message"));
+    EXPECT_GE(match.battle().getFrameCount(), 1400);
+}
+
+TEST_F(Battle, PhasesInAnyOrderAmongKeyFramesNeverLeaveAMatchStillWithoutAWord)
+{
+    const std::map<std::string, std::string> answerTo{
+        {"roundReady", "roundBegin"}, {"bossReady", "bossBegin"}, {"bossOver", "bossOver"}};
+    const char* const phases[] = {"roundBegin", "bossBegin", "bossOver"};
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto chance = [&](int percent) { return std::uniform_int_distribution(1, 100)(random) <= percent; };
+        match.info = test::FakeServer::defaultMatch();
+        match.info.settings.oneRoundTime = 4;
+        for (auto& player : match.info.players)
+            player.cfg.hp = 30;
+        match.enter();
+        const test::LogCapture log;
+        const host::Director& director = host::director();
+        double lastFrameTime = director.getTime();
+        double lastProgress = lastFrameTime;
+        int frame = 0;
+        // The server mostly answers what the client reports, late or not at all, and sends phases of its own.
+        std::multimap<double, std::string> answers;
+        const auto push = [&](const std::string& phase) {
+            const std::size_t before = log.lines().size();
+            peer.pushPhase(phase);
+            const auto isDropped = [](const std::string& line) {
+                return line.find("does not fit") != std::string::npos;
+            };
+            if (std::ranges::none_of(log.lines() | std::views::drop(before), isDropped))
+                lastProgress = director.getTime();
+        };
+        const auto isCut = [&] { return client.has("view_common_message"); };
+        for (int step = 0; step < 6000 && !isCut(); ++step) {
+            if (chance(4))
+                push(phases[std::uniform_int_distribution<std::size_t>(0, 2)(random)]);
+            while (!answers.empty() && answers.begin()->first <= director.getTime()) {
+                push(answers.begin()->second);
+                answers.erase(answers.begin());
+            }
+            const int silentSteps = chance(1) ? std::uniform_int_distribution(1, 160)(random) : 0;
+            if (silentSteps == 0)
+                peer.push(pto::rpc_client_brpc_frame_sync{});
+            for (int each = 0; each <= silentSteps && !isCut(); ++each) {
+                client.run(0.1);
+                for (const std::string& report : takeReports()) {
+                    lastProgress = director.getTime();
+                    // The verdict is never answered, and the client is left to wait for it.
+                    const auto answer = answerTo.find(report);
+                    if (answer != answerTo.end() && chance(60))
+                        answers.emplace(director.getTime() + std::uniform_int_distribution(0, 30)(random) / 10.0,
+                                        answer->second);
+                }
+                if (match.battle().getFrameCount() != frame) {
+                    frame = match.battle().getFrameCount();
+                    lastFrameTime = lastProgress = director.getTime();
+                }
+                if (!isCut()) {
+                    ASSERT_LE(director.getTime() - lastProgress, 15.2) << "still at frame " << frame;
+                }
+            }
+        }
+        if (isCut()) {
+            // Only a match that has stood still is given up.
+            EXPECT_TRUE(host::hasElapsed(15, director.getTime() - lastFrameTime)) << "cut at frame " << frame;
+            EXPECT_EQ(client.text("textMessage"), "与战斗服务器的连接已断开");
+        } else {
+            end(2);
+        }
+        expectOKLeadsToTheMainScene();
+    }
+}
+
 TEST_F(Battle, KeyFramesThatKeepComingKeepTheMatchGoing)
 {
     match.begin();
@@ -273,6 +432,52 @@ TEST_F(Battle, ASecondMatchAnnouncedDuringOneChangesNothing)
     EXPECT_EQ(battle_data().serverInfo().roomId, 8);
 }
 
+TEST_F(Battle, AMatchAnnouncedBeforeTheMainSceneStartsWhenItEnters)
+{
+    client.show<PreScene>();
+    client.run(0.3);
+    peer.push(pto::rpc_client_start_game{.battleType = static_cast<int>(BATTLE_TYPE::COOPERATION)});
+    peer.push(match.info);
+    EXPECT_TRUE(client.isShowing<PreScene>());
+    client.run(3);
+    ASSERT_TRUE(client.isShowing<BattleWaitScene>());
+    EXPECT_EQ(picture("spLoadingBg"), "bg/co_loading_bg.png");
+    peer.pushPhase("connect");
+    client.run(0.6);
+    EXPECT_TRUE(client.isShowing<CoBattleScene>());
+}
+
+TEST_F(Battle, AMatchAnnouncedWhileThePlayerLeavesOneIsDropped)
+{
+    const std::function<void()> leaving[] = {
+        [&] {
+            match.wait();
+            client.run(15.5);
+            ASSERT_EQ(client.text("textMessage"), "等待战斗开始超时");
+        },
+        [&] {
+            match.begin();
+            breakConnection();
+            ASSERT_EQ(client.text("textMessage"), "与战斗服务器的连接已断开");
+        },
+        [&] {
+            match.begin();
+            end(2);
+            ASSERT_TRUE(client.has("view_pvp_battle_result"));
+        },
+    };
+    for (const auto& reachDialog : leaving) {
+        SCOPED_TRACE(&reachDialog - leaving);
+        reachDialog();
+        const test::LogCapture log;
+        peer.push(test::FakeServer::defaultMatch());
+        EXPECT_TRUE(log.contains("a match is under way, function name=rpc_client_battle_info"));
+        expectOKLeadsToTheMainScene();
+        client.run(1);
+        EXPECT_TRUE(client.isShowing<MainScene>());
+    }
+}
+
 TEST_F(Battle, AVerdictWithoutAWinnerIsDropped)
 {
     match.begin();
@@ -329,7 +534,8 @@ TEST_F(Battle, TheRouletteStopsAtTheBossAndReportsOnce)
 
         client.step();
         EXPECT_FALSE(client.has("view_random_boss"));
-        client.run(3);
+        // The round plays on meanwhile, or the client would take the server for lost.
+        match.playSeconds(3);
         EXPECT_THAT(takeReports(), ElementsAre("roundReady"));
     }
 }

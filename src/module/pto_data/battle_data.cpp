@@ -126,6 +126,7 @@ void BattleData::setBattleInfo(BattleInfo info)
 {
     _info = std::move(info);
     _commandList = {};
+    _hasVerdict = false;
 }
 
 int BattleData::getCritChanceRate(int side) const
@@ -184,6 +185,7 @@ void BattleData::cleanUp()
     _serverInfo = {};
     _resultData = {};
     _isInMatch = false;
+    _hasMatchToEnter = false;
     setBattleInfo({});
 }
 
@@ -200,6 +202,7 @@ void BattleData::rpc_client_battle_info(const pto::rpc_client_battle_info& messa
     pto::requireRange("port", message.serverInfo.port, 0, MAX_PORT);
     setBattleInfo(toBattleInfo(message, _curBattleType));
     _serverInfo = message.serverInfo;
+    _hasMatchToEnter = true;
     doPtoCallBack(message);
 }
 
@@ -212,6 +215,9 @@ void BattleData::rpc_client_brpc_frame_sync(const pto::rpc_client_brpc_frame_syn
 void BattleData::rpc_client_brpc_proto(const pto::rpc_client_brpc_proto& message)
 {
     const auto phase = pto::BattlePhaseMessage::parse(message.text);
+    // Both sides have closed the match with the verdict; what follows could only reopen it.
+    if (_hasVerdict)
+        throw pto::ProtocolError(T("%s after battleOver", pto::Value(phase.action).toLogText()));
     if (phase.action == "connect") {
         gEventMgr.trigEvent(BATTLE_CONNECT, phase.param);
     } else if (phase.action == "roundBegin") {
@@ -227,6 +233,7 @@ void BattleData::rpc_client_brpc_proto(const pto::rpc_client_brpc_proto& message
                 T("battleOver must name side 1 or 2, not %s", phase.win ? std::to_string(*phase.win) : "none"));
         _winSide = phase.win;
         _isConcede = phase.concede == 1;
+        _hasVerdict = true;
         gEventMgr.trigEvent(BATTLE_OVER);
     } else {
         throw pto::ProtocolError(T("phase %s is unknown", pto::Value(phase.action).toLogText()));

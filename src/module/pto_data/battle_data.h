@@ -50,7 +50,13 @@ public:
     /// Called once a scene plays the match. Until cleanUp, the messages on the way into a match are refused: another
     /// battle info would take away the key frames and the side that the match reads, and a reply naming a battle type
     /// would change the type of the match.
-    void enterMatch() { _isInMatch = true; }
+    void enterMatch()
+    {
+        _isInMatch = true;
+        _hasMatchToEnter = false;
+    }
+    /// A match has been announced that no scene has entered yet, such as one that came before the main scene.
+    bool hasMatchToEnter() const { return _hasMatchToEnter; }
 
     int getSelfSideIndex() const { return _info.selfIndex; }
     int getOpponentSideIndex() const { return OPPONENT_SIDE(_info.selfIndex); }
@@ -115,7 +121,10 @@ private:
     pto::rpc_client_battle_result_data _resultData;
     std::optional<int> _winSide;
     bool _isConcede = false;
+    /// The server has ended the match; any later phase of it is refused.
+    bool _hasVerdict = false;
     bool _isInMatch = false;
+    bool _hasMatchToEnter = false;
     Subscription _onReenter = onReenterGame([this] { cleanUp(); });
 };
 

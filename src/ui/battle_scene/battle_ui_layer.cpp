@@ -134,9 +134,10 @@ void BaseBattleUILayer::updateSp()
         slot->showAffordable(sp);
 }
 
-double BaseBattleUILayer::panelsFloor(bool /*overSelfField*/) const
+PanelFloors BaseBattleUILayer::panelsFloor() const
 {
-    return lowestEdgeOf(_opponentNode.root());
+    const double opponentPanel = lowestEdgeOf(_opponentNode.root());
+    return {.self = opponentPanel, .opponent = opponentPanel};
 }
 
 BattleUILayer::BattleUILayer(const BattleManager& battle, Callback onSelfHurt, Callback onGiveUp)
@@ -151,9 +152,9 @@ void BattleUILayer::doBossSelectEffect() const
     RandomBossPopLayer::open(_battle.getMonsterMgr().getBossType());
 }
 
-double BattleUILayer::panelsFloor(bool overSelfField) const
+PanelFloors BattleUILayer::panelsFloor() const
 {
-    return overSelfField ? lowestEdgeOf(_midNode.root()) : BaseBattleUILayer::panelsFloor(overSelfField);
+    return {.self = lowestEdgeOf(_midNode.root()), .opponent = BaseBattleUILayer::panelsFloor().opponent};
 }
 
 void BattleUILayer::initView()

@@ -11,12 +11,18 @@ class OpponentMoruInfo;
 class PlayerObj;
 class UpgradeMoru;
 
+/// How low on the screen the panels over each side's field reach, hidden parts and all. No damage number rises above
+/// them.
+struct PanelFloors {
+    double self = 0;
+    double opponent = 0;
+};
+
 /// The two panels that every kind of match has.
 class BaseBattleUILayer : public BaseLayer {
 public:
-    /// How low on the screen the panels over a side's field reach, hidden parts and all: over the near field of a
-    /// duel the strip between the sides, else the other player's panel.
-    virtual double panelsFloor(bool overSelfField) const;
+    /// Over the near field of a duel the strip between the sides, else the other player's panel.
+    virtual PanelFloors panelsFloor() const;
 
 protected:
     /// The match must last for as long as the layer is in the scene.
@@ -54,7 +60,7 @@ public:
     BattleUILayer(const BattleManager& battle, Callback onSelfHurt, Callback onGiveUp);
 
     void doBossSelectEffect() const;
-    double panelsFloor(bool overSelfField) const override;
+    PanelFloors panelsFloor() const override;
 
 private:
     void initView() override;
