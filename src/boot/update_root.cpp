@@ -32,12 +32,6 @@ fs::path UpdateRoot::under(const fs::path& writablePath)
     return writablePath / "update_root";
 }
 
-fs::path UpdateRoot::stagedTablePath() const
-{
-    checkFolders();
-    return _staging / FILE_TABLE_NAME;
-}
-
 void UpdateRoot::checkFolders() const
 {
     for (const fs::path* folder : {&_folder, &_staging}) {

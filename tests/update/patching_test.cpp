@@ -205,6 +205,24 @@ TEST_F(Patching, WhatIsPlantedWhereTheUpdateWritesLeavesOutsideFilesAlone)
     EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}}));
 }
 
+TEST_F(Patching, AStagingFolderThatBecomesALinkWhileTheUpdateRunsIsRefused)
+{
+    site.publish("1.1.0", {{"a", "A"}});
+    const auto outside = dir.path() / "outside";
+    const auto staging = dir.path() / "data/vek_tmp";
+    fs::create_directories(outside);
+    // Planted after the start has looked at the folders, while the configuration is on its way.
+    site.setPolicy([&](const auto& request) {
+        if (request.path.ends_with("config.json") && !fs::exists(staging))
+            fs::create_directory_symlink(outside, staging);
+        return Reply{};
+    });
+
+    EXPECT_EQ(restartAndUpdate(), failure);
+    EXPECT_TRUE(log.contains(staging.string() + ": is a link"));
+    EXPECT_THAT(readTree(outside), IsEmpty());
+}
+
 TEST_F(Patching, AFileThatCannotTakeItsPlaceLeavesNothingBehind)
 {
     dir.write(root / "d/x", "");
