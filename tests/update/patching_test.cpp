@@ -254,14 +254,16 @@ TEST_F(Patching, TheScriptListFetchesWhatDiffersOnceARun)
 {
     dir.write(root / "a", "A");
     site.files().write("scripts/live/b", "B");
+    // What the first entry for b fetches is what the second finds.
     site.files().write("scripts/live/update_scripts.json",
-                       T(R"([{"url": "a", "md5": "%s"}, {"url": "b", "md5": "%s"}])", md5("A"), md5("B")));
+                       T(R"([{"url": "a", "md5": "%s"}, {"url": "b", "md5": "%s"}, {"url": "b", "md5": "%s"}])",
+                         md5("A"), md5("B"), md5("B")));
     UpdateMgr scripts(client->context);
     for (int call = 0; call < 2; ++call) {
         scripts.check_update_scripts(done());
         EXPECT_EQ(outcome(), "done");
     }
-    EXPECT_EQ(site.takeRequests().size(), 2U);
+    EXPECT_EQ(site.takeRequests().size(), 2U) << "the list and b";
     EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}, {"b", "B"}}));
 }
 
