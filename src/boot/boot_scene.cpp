@@ -26,6 +26,15 @@ Widgets buildView(host::Scene& scene)
     return {progress, std::string(LAYOUT)};
 }
 
+/// The script list and the update flow outlive the scene: what they report after it has been left goes nowhere.
+auto whileShown(host::Node& scene, auto step)
+{
+    return [shown = scene.weak_from_this(), step = std::move(step)](const auto&... args) {
+        if (const auto node = shown.lock(); node && node->isRunning())
+            step(args...);
+    };
+}
+
 } // namespace
 
 BootScene::BootScene(Boot& boot, Continuation finishHandler)
@@ -38,18 +47,20 @@ BootScene::BootScene(Boot& boot, Continuation finishHandler)
 
 void BootScene::onEnter()
 {
-    gUITool::delayCallFunc(*this, START_DELAY,
-                           [this] { _boot.updatemgr.check_update_scripts([this] { switchToUpdate(); }); });
+    gUITool::delayCallFunc(*this, START_DELAY, [this] {
+        _boot.updatemgr.check_update_scripts(whileShown(*this, [this] { switchToUpdate(); }));
+    });
 }
 
 void BootScene::switchToUpdate()
 {
     _boot.flow.update({
-        .onUpdateStart = [this](bool needsUpdate) { onUpdateStart(needsUpdate); },
-        .onUpdateProgress = [this](UpdateProgress progress) { onUpdateProgress(progress); },
-        .onUpdateError = [this](const std::string& /*message*/) { _pUpdateProgressBar.setVisible(false); },
-        .onUpdateFinish = [this] { finish(); },
-        .onExtendZipStart = [this] { showProgress(1); },
+        .onUpdateStart = whileShown(*this, [this](bool needsUpdate) { onUpdateStart(needsUpdate); }),
+        .onUpdateProgress = whileShown(*this, [this](UpdateProgress progress) { onUpdateProgress(progress); }),
+        .onUpdateError =
+            whileShown(*this, [this](const std::string& /*message*/) { _pUpdateProgressBar.setVisible(false); }),
+        .onUpdateFinish = whileShown(*this, [this] { finish(); }),
+        .onExtendZipStart = whileShown(*this, [this] { showProgress(1); }),
     });
 }
 

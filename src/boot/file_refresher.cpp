@@ -5,9 +5,33 @@
 #include "tool/json_view.h"
 #include "tool/settings.h"
 
+#include <map>
 #include <utility>
 
 namespace moru {
+namespace {
+
+/// The entries whose file has other content than they list, by then: what an earlier entry fetches is what a later one
+/// for the same file finds. Reads files only, so it can run off the main thread, and each of them once, however often
+/// the list names it.
+std::deque<FileEntry> outdated(const UpdateRoot& root, const std::deque<FileEntry>& entries,
+                               const std::stop_token& stop)
+{
+    std::map<std::filesystem::path, std::optional<std::string>> contents;
+    std::deque<FileEntry> pending;
+    for (const FileEntry& entry : entries) {
+        const auto file = root.resolve(entry.path);
+        auto [content, isFirst] = contents.try_emplace(file);
+        if (isFirst)
+            content->second = host::md5file(file, stop);
+        if (content->second != entry.md5)
+            pending.push_back(entry);
+        content->second = entry.md5;
+    }
+    return pending;
+}
+
+} // namespace
 
 FileRefresher::FileRefresher(UpdateContext& context, AddressOf addressOf)
     : _context(context), _http(context), _addressOf(std::move(addressOf))
@@ -15,11 +39,15 @@ FileRefresher::FileRefresher(UpdateContext& context, AddressOf addressOf)
 
 void FileRefresher::refresh(std::deque<FileEntry> entries, Continuation done)
 {
-    std::erase_if(
-        entries, [&](const FileEntry& entry) { return host::md5file(_context.root.resolve(entry.path)) == entry.md5; });
-    _entries = std::move(entries);
     _done = std::move(done);
-    fetchNext();
+    const auto pending = std::make_shared<std::deque<FileEntry>>();
+    auto work = [pending, &root = _context.root, entries = std::move(entries)](const std::stop_token& stop) {
+        *pending = outdated(root, entries, stop);
+    };
+    _check = _context.inBackground(std::move(work), [this, pending] {
+        _entries = std::move(*pending);
+        fetchNext();
+    });
 }
 
 void FileRefresher::fetchNext()

@@ -14,7 +14,7 @@ public:
 
     FileRefresher(UpdateContext& context, AddressOf addressOf);
 
-    /// Checks every path before it fetches the first file.
+    /// Checks every path, and reads each file once off the main thread, before it fetches the first file.
     void refresh(std::deque<FileEntry> entries, Continuation done);
 
 private:
@@ -25,6 +25,7 @@ private:
     AddressOf _addressOf;
     std::deque<FileEntry> _entries;
     Continuation _done;
+    Subscription _check;
 };
 
 /// Brings the files of the server's script list up to date, ahead of the update itself.

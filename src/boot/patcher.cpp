@@ -11,6 +11,13 @@ namespace {
 
 constexpr int MILESTONE_STEP = 10;
 
+/// Checked at each use, since a link may take the staging folder's place while the update runs.
+std::filesystem::path stagedTable(const UpdateRoot& root)
+{
+    root.checkFolders();
+    return root.stagedTablePath();
+}
+
 /// Reads files only, so it can run off the main thread. Every path is checked before anything is fetched.
 PatchPlan makePlan(const UpdateRoot& root, const FileTable& progress, bool wasInterrupted, const std::stop_token& stop)
 {
@@ -20,7 +27,7 @@ PatchPlan makePlan(const UpdateRoot& root, const FileTable& progress, bool wasIn
         root.resolve(line.first);
 
     PatchPlan plan;
-    for (const auto& listed : unpackFileTable(root.stagedTablePath())) {
+    for (const auto& listed : unpackFileTable(stagedTable(root))) {
         const FileEntry entry{listed.first, listed.second};
         const auto file = root.resolve(entry.path);
         const auto isInPlace = [&] {
@@ -56,8 +63,7 @@ void Patcher::compare(const Continuation& then)
             then();
         });
     };
-    _http.download(url, _context.root.stagedTablePath(), std::nullopt, onTable, _http.errorAlertOn(url),
-                   Transfer::Small);
+    _http.download(url, stagedTable(_context.root), std::nullopt, onTable, _http.errorAlertOn(url), Transfer::Small);
 }
 
 void Patcher::adopt(PatchPlan plan)
@@ -92,10 +98,10 @@ void Patcher::install(const Continuation& then)
         for (const FileEntry& entry : files)
             if (!stop.stop_requested())
                 host::syncFile(root.folder() / entry.path);
-        host::syncFile(root.stagedTablePath());
+        host::syncFile(stagedTable(root));
     };
     _task = _context.inBackground(std::move(flush), [this, then] {
-        host::replaceFile(_context.root.stagedTablePath(), _context.root.installedTablePath());
+        host::replaceFile(stagedTable(_context.root), _context.root.installedTablePath());
         recordVersion();
         then();
     });

@@ -32,12 +32,6 @@ fs::path UpdateRoot::under(const fs::path& writablePath)
     return writablePath / "update_root";
 }
 
-fs::path UpdateRoot::stagedTablePath() const
-{
-    checkFolders();
-    return _staging / FILE_TABLE_NAME;
-}
-
 void UpdateRoot::checkFolders() const
 {
     for (const fs::path* folder : {&_folder, &_staging}) {
@@ -101,12 +95,12 @@ void UpdateRoot::discardIfOutdated()
     setFlag(update_key::IS_PATCHING, false);
 }
 
-/// Their content goes with the folder, so it has to be fetched again. The extension archive keeps its record: it is
-/// fetched once and never again, whatever a newer package or the server names later, so its files are not restored.
+/// Their content goes with the folder, so it has to be fetched again. The extension archive's record says that it has
+/// been unpacked into the folder, so it goes too: kept, it would leave the extension missing for good.
 void UpdateRoot::forgetArchives()
 {
     using namespace update_key;
-    for (const auto key : {HAS_EXPANSION, EXPANSION_EXTRACTING, HAS_LANG_PACK, LANG_EXTRACTING})
+    for (const auto key : {HAS_EXTEND_ZIP, HAS_EXPANSION, EXPANSION_EXTRACTING, HAS_LANG_PACK, LANG_EXTRACTING})
         if (flag(key))
             setFlag(key, false);
     std::error_code noPacks;

@@ -44,8 +44,7 @@ public:
     const std::filesystem::path& folder() const { return _folder; }
     /// Holds the server's file table until the update is complete.
     const std::filesystem::path& stagingFolder() const { return _staging; }
-    /// Refuses, as `checkFolders` does.
-    std::filesystem::path stagedTablePath() const;
+    std::filesystem::path stagedTablePath() const { return _staging / FILE_TABLE_NAME; }
     std::filesystem::path installedTablePath() const { return _folder / FILE_TABLE_NAME; }
 
     /// Refuses the folder or the staging folder when it is a link. The client makes both itself, so a link in their

@@ -62,6 +62,34 @@ TEST_F(Archives, ACutDownloadResumesPastErrorPagesAndIsFetchedOnce)
     EXPECT_EQ(readTree(root), content);
 }
 
+TEST_F(Archives, TheExtensionComesBackWithTheFolderAndNotForTheServer)
+{
+    site.publish("1.1.0", {{"a", "A"}}, R"("gIsExtendZip": true)");
+    ASSERT_EQ(restartAndUpdate(), "done");
+    site.files().write("other/extend.zip", zipOf({{"other.png", "other"}}));
+    site.announce("1.1.0", T(R"("gIsExtendZip": true, "extendZipURL": "%s")", site.url("/other")));
+    takeRanges();
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_THAT(takeRanges(), IsEmpty()) << "the server named another archive";
+
+    // Both ways of discarding the folder: a newer package, and a folder of the older layout.
+    site.announce("2.0.0", R"("gIsExtendZip": true)");
+    const std::function<void()> discards[] = {
+        [this] {
+            setPackage(
+                T(R"("version": "2.0.0", "extend_info": {%s})", site.publishArchive("zips/extend.zip", archive)));
+        },
+        [this] { dir.write(root / "version.json", ""); },
+    };
+    for (const auto& discard : discards) {
+        discard();
+        EXPECT_EQ(restartAndUpdate(), "done");
+        EXPECT_THAT(takeRanges(), ElementsAre("bytes=0-"));
+        EXPECT_EQ(readTree(root), content);
+        EXPECT_TRUE(stored().getBool("HasDownloadExtendZip"));
+    }
+}
+
 TEST_F(Archives, AServerThatIgnoresTheRangeStartsTheFileAgain)
 {
     dir.write(root / "tmp/extend.zip", archive.substr(0, 100));

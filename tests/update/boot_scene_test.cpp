@@ -1,5 +1,6 @@
 #include "boot/boot_scene.h"
 #include "data/cfg_screen.h"
+#include "host/storage/md5.h"
 #include "scene/login_scene.h"
 #include "support/client/client.h"
 #include "support/module/fake_server.h"
@@ -7,8 +8,17 @@
 #include "ui/base/common_message_pop_layer.h"
 #include "update/update_fixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 namespace moru::test {
 namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
 
 std::string packagedWith(const std::string& path, std::string_view original, std::string_view replacement)
 {
@@ -34,9 +44,126 @@ struct Booting : UpdateFixture {
         return app->waitUntil([this] { return app->isShowing<LoginScene>(); });
     }
 
+    /// Names one installed file in the script list, as often as asked.
+    void listScript(const fs::path& file, const std::string& md5, int times)
+    {
+        auto list = nlohmann::json::array();
+        for (int entry = 0; entry < times; ++entry)
+            list.push_back({{"url", file.lexically_relative(root)}, {"md5", md5}});
+        site.files().write("scripts/live/update_scripts.json", list.dump());
+        site.announce("1.0.0");
+    }
+
+    /// An installed script that takes seconds to read, and no room on the disk: it is all one hole.
+    void listHugeScript(const std::string& served)
+    {
+        const auto file = root / "scripts/huge.bin";
+        fs::create_directories(file.parent_path());
+        std::ofstream{file}.close();
+        fs::resize_file(file, std::uintmax_t{1} << 30U);
+        site.files().write("scripts/live/scripts/huge.bin", served);
+        listScript(file, host::md5(served), 1);
+    }
+
+    /// Steps until the script list has been fetched and handed over.
+    void waitForTheScriptList()
+    {
+        bool isFetched = false;
+        const auto isHandedOver = [&] {
+            for (const auto& request : site.takeRequests())
+                isFetched |= request.path == "/scripts/live/update_scripts.json";
+            return isFetched && host::Platform::getInstance().http().isIdle();
+        };
+        EXPECT_TRUE(waitFor(isHandedOver, [this] { step(); }));
+    }
+
+    void step()
+    {
+        const auto began = Clock::now();
+        app->step();
+        longestFrame = std::max(longestFrame, Clock::now() - began);
+    }
+
     FakeServer peer;
     std::optional<Client> app;
+    Clock::duration longestFrame{};
 };
+
+TEST_F(Booting, AScriptListThatNamesOneLargeFileOftenHoldsTheLoginNoLonger)
+{
+    const std::string large(std::size_t{64} << 20U, 'm');
+    listScript(dir.write(root / "scripts/large.bin", large), host::md5(large), 300);
+
+    const auto began = Clock::now();
+    start();
+    ASSERT_TRUE(app->waitUntil([this] { return app->isShowing<LoginScene>(); }, 120));
+    const auto took = Clock::now() - began;
+    EXPECT_LT(took, seconds(5)) << std::chrono::duration<double>(took).count() << " s";
+    EXPECT_FALSE(fs::exists(root / "scripts/large.bin.partial"));
+}
+
+TEST_F(Booting, KeepsDrawingWhileItChecksTheScriptsAndQuitsAtOnce)
+{
+    listHugeScript("new");
+    start().drawEveryFrame();
+    waitForTheScriptList();
+    for (int frame = 0; frame < 30; ++frame)
+        step();
+
+    EXPECT_LT(longestFrame, milliseconds(500));
+    ASSERT_TRUE(app->isShowing<BootScene>());
+    ASSERT_THAT(site.takeRequests(), IsEmpty()) << "the check is still under way";
+
+    const auto quitting = Clock::now();
+    host::director().quit();
+    app.reset();
+    EXPECT_LT(Clock::now() - quitting, milliseconds(500));
+}
+
+/// The boot scene on a flow of its own, which outlives it.
+struct LeavingBoot : Booting {
+    LeavingBoot()
+    {
+        app.emplace(GameOptions{.dataDir = dir.path() / "data"});
+        boot.emplace(host::Platform::getInstance(), host::director().scheduler(), PackageInfo::load(dir.path()),
+                     UpdateShell{});
+    }
+
+    /// Once it has been left, it must not hand over.
+    void show()
+    {
+        app->show<BootScene>(*boot, [] { ADD_FAILURE() << "handed over"; });
+    }
+
+    std::optional<Boot> boot;
+};
+
+TEST_F(LeavingBoot, WhileItChecksTheScripts)
+{
+    listHugeScript("new");
+    show();
+    waitForTheScriptList();
+    app->show<host::Scene>();
+
+    // Once the file is fetched, the list is done and the scene would begin the update.
+    ASSERT_TRUE(app->waitUntil([&] { return fs::file_size(root / "scripts/huge.bin") == 3; }, 60));
+    ASSERT_TRUE(app->waitUntil([] { return host::Platform::getInstance().http().isIdle(); }));
+    EXPECT_THAT(site.takeRequests(),
+                ElementsAre(testing::Field(&WebServer::Request::path, "/scripts/live/scripts/huge.bin")));
+}
+
+TEST_F(LeavingBoot, WhileTheUpdateAsksForTheConfiguration)
+{
+    site.announce("1.0.0");
+    disturb("config.json", {.bytesPerSecond = 50});
+    show();
+    ASSERT_TRUE(app->waitUntil([&] {
+        const auto requests = site.takeRequests();
+        return std::ranges::any_of(requests, [](const auto& request) { return request.path.ends_with("config.json"); });
+    }));
+    app->show<host::Scene>();
+    ASSERT_TRUE(app->waitUntil([] { return host::Platform::getInstance().http().isIdle(); }));
+}
 
 TEST_F(Booting, ThePatchedTableAndLayoutAreTheOnesShown)
 {

@@ -82,16 +82,12 @@ TEST_F(Decisions, ANewerPackageDiscardsThePatchesAndWhatWasRecordedOfThem)
     stored().setBool("HasDownloadExtendZip", true);
     stored().setString("de-DE_version", "7");
 
-    // It names another extension archive, which the server asks for: the one fetched before counts for good.
-    setPackage(
-        T(R"("version": "2.0.0", "extend_info": {%s})", site.publishArchive("zips/new.zip", zipOf({{"n", ""}}))));
-    site.announce("2.0.0", R"("gIsExtendZip": true)");
-    site.takeRequests();
+    setPackage(R"("version": "2.0.0")");
+    site.announce("2.0.0");
     EXPECT_EQ(restartAndUpdate(), "done");
-    EXPECT_EQ(site.takeRequests().size(), 1U) << "the configuration alone";
     EXPECT_THAT(readTree(root), IsEmpty());
     EXPECT_EQ(stored().getString("version"), "2.0.0");
-    EXPECT_TRUE(stored().getBool("HasDownloadExtendZip"));
+    EXPECT_FALSE(stored().getBool("HasDownloadExtendZip"));
     EXPECT_EQ(stored().getString("de-DE_version"), "");
 }
 

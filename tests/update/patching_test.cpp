@@ -205,6 +205,24 @@ TEST_F(Patching, WhatIsPlantedWhereTheUpdateWritesLeavesOutsideFilesAlone)
     EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}}));
 }
 
+TEST_F(Patching, AStagingFolderThatBecomesALinkWhileTheUpdateRunsIsRefused)
+{
+    site.publish("1.1.0", {{"a", "A"}});
+    const auto outside = dir.path() / "outside";
+    const auto staging = dir.path() / "data/vek_tmp";
+    fs::create_directories(outside);
+    // Planted after the start has looked at the folders, while the configuration is on its way.
+    site.setPolicy([&](const auto& request) {
+        if (request.path.ends_with("config.json") && !fs::exists(staging))
+            fs::create_directory_symlink(outside, staging);
+        return Reply{};
+    });
+
+    EXPECT_EQ(restartAndUpdate(), failure);
+    EXPECT_TRUE(log.contains(staging.string() + ": is a link"));
+    EXPECT_THAT(readTree(outside), IsEmpty());
+}
+
 TEST_F(Patching, AFileThatCannotTakeItsPlaceLeavesNothingBehind)
 {
     dir.write(root / "d/x", "");
@@ -236,14 +254,16 @@ TEST_F(Patching, TheScriptListFetchesWhatDiffersOnceARun)
 {
     dir.write(root / "a", "A");
     site.files().write("scripts/live/b", "B");
+    // What the first entry for b fetches is what the second finds.
     site.files().write("scripts/live/update_scripts.json",
-                       T(R"([{"url": "a", "md5": "%s"}, {"url": "b", "md5": "%s"}])", md5("A"), md5("B")));
+                       T(R"([{"url": "a", "md5": "%s"}, {"url": "b", "md5": "%s"}, {"url": "b", "md5": "%s"}])",
+                         md5("A"), md5("B"), md5("B")));
     UpdateMgr scripts(client->context);
     for (int call = 0; call < 2; ++call) {
         scripts.check_update_scripts(done());
         EXPECT_EQ(outcome(), "done");
     }
-    EXPECT_EQ(site.takeRequests().size(), 2U);
+    EXPECT_EQ(site.takeRequests().size(), 2U) << "the list and b";
     EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}, {"b", "B"}}));
 }
 
