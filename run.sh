@@ -18,17 +18,28 @@ is_listening() {
         END { exit !found }' /proc/net/tcp /proc/net/tcp6 2>/dev/null
 }
 
-started=()
-trap 'kill "${started[@]}" 2>/dev/null || true' EXIT
+# Every window holds a shared lock on this file while it plays; the server lives until none does.
+lock=build/run-$port.lock
+exec {playing}>"$lock"
+flock -s "$playing"
 
+client=
+trap '[[ -n $client ]] && kill "$client" 2>/dev/null || true' EXIT
+
+exec {starting}>"$lock.start"
+flock -x "$starting"
 if ! is_listening; then
-    build/release/bin/moru_devserver --port "$port" --keys "$keys" &
-    started+=($!)
+    log=build/devserver-$port.log
+    echo "Starting the local server; its log is $log"
+    # A session of its own, so that neither a closed terminal nor Ctrl-C of this window ends the other's game.
+    setsid scripts/serve_while_played.sh "$lock" --port "$port" --keys "$keys" \
+        {playing}>&- {starting}>&- </dev/null >"$log" 2>&1 &
     until is_listening; do
-        kill -0 "$!" 2>/dev/null || exit 1
+        kill -0 "$!" 2>/dev/null || { cat "$log" >&2; exit 1; }
         sleep 0.05
     done
 fi
+exec {starting}>&-
 
 # A player's settings: no console button, no frame statistics and a quiet log.
 cat >"$settings" <<JSON
@@ -43,5 +54,5 @@ cat >"$settings" <<JSON
 JSON
 
 build/release/bin/moru --settings "$settings" "$@" &
-started+=($!)
-wait $!
+client=$!
+wait "$client"

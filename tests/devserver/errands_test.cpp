@@ -1,4 +1,5 @@
 /// The real stores against the real moru_devserver.
+#include "data/cfg_item.h"
 #include "data/cfg_moru.h"
 #include "host/net/keys.h"
 #include "module/login/login.h"
@@ -211,6 +212,32 @@ TEST_F(Errands, CardsDecksAndTheProfileChange)
     EXPECT_EQ(gUser().getWinNum(), 0);
     EXPECT_EQ(gUser().getDiamond(), diamonds - 500 - 100 - 50);
     EXPECT_THAT(emoji_data().getMyEmoji(), SizeIs(10));
+}
+
+TEST_F(Errands, EachDailyBoxGivesWhatTheStripShows)
+{
+    for (int box = 1; box <= MissionData::DAILY_BOX_COUNT; ++box) {
+        const auto& [key, amount] = MissionData::DAILY_BOX_REWARDS[box - 1];
+        ui.rewards.clear();
+        server().send(pto::rpc_server_daily_reward_get_reward{box});
+        awaitAnswers();
+        ASSERT_THAT(ui.rewards, SizeIs(1)) << box;
+        const RewardShow& given = ui.rewards.front();
+        if (item_key::isRandomMoru(key)) {
+            // Random cards come as cards of types of the key's quality, as many as the strip says in all.
+            const int quality = loadCfg<cfg_reward_id_key>().findKey(key)->quality;
+            int cards = 0;
+            for (const ItemAmount& card : given.cards) {
+                EXPECT_EQ(loadCfg<cfg_moru>().at(item_key::moruType(card.key).value()).quality, quality) << card.key;
+                cards += card.num;
+            }
+            EXPECT_EQ(cards, amount) << box;
+        } else {
+            EXPECT_THAT(given.cards, IsEmpty()) << box;
+            ASSERT_TRUE(given.other) << box;
+            EXPECT_EQ(std::tie(given.other->key, given.other->num), std::tuple(std::string(key), amount)) << box;
+        }
+    }
 }
 
 TEST_F(Errands, MissionsCanBeReplacedThreeTimesADay)

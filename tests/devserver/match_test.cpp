@@ -16,7 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::ScriptedPlayer;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 
 constexpr int DUEL = 1;
 constexpr int COOPERATION = 2;
@@ -156,6 +158,30 @@ TEST_F(Matches, FriendsPlayWavesTogetherWithoutAPause)
     EXPECT_LT(host.longestSilence, 25);
     EXPECT_GT(guest.longestSilence, 50);
     EXPECT_EQ(host.last<pto::rpc_client_battle_cooperate_info>()->playsLeft, 4);
+    EXPECT_THAT(log.lines(), Contains(EndsWith(T("room 1: the co-operative match ends in wave %d", waves))));
+}
+
+TEST_F(Matches, TheLogSaysHowAMatchEndedInTheTermsOfItsKind)
+{
+    const struct {
+        int type;
+        const char* line;
+    } cases[] = {
+        {DUEL, "room 1: side 1 wins in round 1 by concession"},
+        {COOPERATION, "room 2: the co-operative match ends in wave 1 as side 2 leaves"},
+    };
+    for (const auto& [type, line] : cases) {
+        ScriptedPlayer& host = logIn("host");
+        ScriptedPlayer& guest = logIn("guest");
+        host.send(pto::rpc_server_create_friend_room{type});
+        runFor(1s);
+        guest.send(pto::rpc_server_join_friend_room{type, host.last<pto::rpc_client_create_friend_room>()->roomCode});
+        runUntil([&] { return guest.keyFrames().keyFrameCount() > 0; });
+        guest.report({"concede"});
+        runUntil([&] { return host.result.has_value(); });
+        EXPECT_THAT(log.lines(), Contains(EndsWith(line)));
+        players.clear();
+    }
 }
 
 TEST_F(Matches, ThePracticePartnerJoinsASearchThatGoesOnAndBeatsAnIdlePlayer)

@@ -61,6 +61,27 @@ TEST_F(BattlePage, EveryPushBuildsOneTrackThatOpensAtTheHonour)
     EXPECT_TRUE(client.has("imgNoVipCover"));
 }
 
+TEST_F(BattlePage, TheHonourCaptionStaysWithinTheTrackWhereverTheTrackOpens)
+{
+    // A threshold leaves the marker one column from the left edge, the least room there is; 0 and 1000 are the
+    // shortest and a long caption there, 6700 the end of the track, beyond which the list cannot scroll.
+    for (const int honor : {0, 700, 1000, 6700}) {
+        pto::UserProp profile = test::FakeServer::defaultProfile();
+        profile.honor = honor;
+        peer.push(pto::rpc_client_user_prop{profile});
+        pushTrack({.kind = 1});
+        const auto& caption = dynamic_cast<const host::Label&>(client.get("textMyHonor"));
+        ASSERT_EQ(caption.getString(), T("我的荣誉值:%s", honor));
+        const host::Node* panel = caption.getParent();
+        while (!panel->isClippingEnabled())
+            panel = panel->getParent();
+        const host::Rect shown = panel->getWorldBoundingBox();
+        const host::Rect text = caption.getNodeToWorldTransform().bounds(caption.getLayout().bounds);
+        EXPECT_GE(text.x, shown.x) << honor;
+        EXPECT_LE(text.right(), shown.right()) << honor;
+    }
+}
+
 TEST_F(BattlePage, OnlyAReachedUnclaimedRewardIsClaimedAndTheCoverKeepsTheRoyalOnes)
 {
     pto::UserProp profile = test::FakeServer::defaultProfile();

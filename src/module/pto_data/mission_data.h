@@ -1,9 +1,13 @@
 /// The player's missions and daily boxes. A mission list is announced by the event MISSION_UPDATE.
 #pragma once
 
+#include "data/item.h"
 #include "module/mission/mission.h"
 #include "module/network/pto_pushes.h"
 #include "module/pto_data/base_pto_data.h"
+
+#include <array>
+#include <utility>
 
 namespace moru {
 
@@ -12,6 +16,10 @@ class TipsData;
 class MissionData final : public BasePtoData<pto::rpc_client_daily_reward_info> {
 public:
     static constexpr int DAILY_BOX_COUNT = 3;
+    /// What each daily box is shown to hold, box 1 first. The game server decides what a box gives; the
+    /// development server gives this.
+    static constexpr std::array<std::pair<const char*, int>, DAILY_BOX_COUNT> DAILY_BOX_REWARDS{
+        {{item_key::GOLD, 300}, {item_key::DIAMOND, 6}, {"QXRAN1", 7}}};
     using Missions = std::map<std::string, Mission, std::less<>>;
 
     MissionData(pto::HandlerRegistry& handlers, TipsData& tips);

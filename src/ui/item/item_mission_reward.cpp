@@ -7,19 +7,13 @@
 #include "ui/tool/res_path_tool.h"
 
 namespace moru {
-namespace {
-
-/// What each box is shown to hold; the server decides what it gives.
-constexpr std::pair<const char*, int> SHOWN_REWARDS[] = {{"gold", 300}, {"diamond", 6}, {"QXRAN1", 7}};
-
-} // namespace
 
 ItemMissionReward::ItemMissionReward() : BaseUIEventPanel(gResPathTool::csb_item, "item_mission_reward") {}
 
 void ItemMissionReward::initUI()
 {
     for (int box = 1; box <= MissionData::DAILY_BOX_COUNT; ++box) {
-        const auto& [key, amount] = SHOWN_REWARDS[box - 1];
+        const auto& [key, amount] = MissionData::DAILY_BOX_REWARDS[box - 1];
         widget<host::Sprite>(T("spIcon%s", box)).setTexture(gItemTool::getItemInfoDetail(key, amount).icon);
         widget<host::Label>(T("textnumAwardNum%s", box)).setString(T("X%s", amount));
     }

@@ -18,6 +18,15 @@ int resultOf(bool isAccepted)
     return isAccepted ? ACCEPTED : REFUSED;
 }
 
+/// A co-operative match has no winner: the two fight until their lives are gone, or one of them leaves.
+std::string describe(BATTLE_TYPE type, const MatchResult& result)
+{
+    if (type == BATTLE_TYPE::COOPERATION)
+        return T("the co-operative match ends in wave %d%s", result.round,
+                 result.isConceded ? T(" as side %d leaves", OPPONENT_SIDE(result.winner)) : "");
+    return T("side %d wins in round %d%s", result.winner, result.round, result.isConceded ? " by concession" : "");
+}
+
 } // namespace
 
 void Lobby::handle(Player& player, const pto::rpc_server_start_game& request)
@@ -97,8 +106,7 @@ void Lobby::update()
         const auto& result = table.room->result();
         if (!result)
             continue;
-        gLogger::info(T("room %d: side %d wins in round %d%s", id, result->winner, result->round,
-                        result->isConceded ? " by concession" : ""));
+        gLogger::info(T("room %d: %s", id, describe(table.type, *result)));
         for (const int side : SIDES)
             if (Player* player = table.players[toIndex(side)])
                 settleMatch(*player, side, table.type, table.records, *result);

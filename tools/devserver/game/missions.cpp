@@ -2,6 +2,7 @@
 
 #include "data/cfg_progress.h"
 #include "devserver/game/inventory.h"
+#include "module/pto_data/mission_data.h"
 
 namespace moru::devserver {
 namespace {
@@ -87,11 +88,12 @@ void handle(Player& player, const pto::rpc_server_mission_change_one& request)
 
 void handle(Player& player, const pto::rpc_server_daily_reward_get_reward& request)
 {
-    const ItemList boxes{{item_key::GOLD, 200}, {item_key::DIAMOND, 20}, {"box304", 1}};
-    require(request.box >= 1 && request.box <= std::ssize(boxes), "没有这个宝箱");
+    require(request.box >= 1 && request.box <= MissionData::DAILY_BOX_COUNT, "没有这个宝箱");
     require(!contains(player.day.boxesTaken, request.box), "奖励已经领取过了");
     player.day.boxesTaken.push_back(request.box);
-    grant(player, {boxes[request.box - 1]});
+    // What the player's strip shows is what the box gives.
+    const auto& [key, amount] = MissionData::DAILY_BOX_REWARDS[request.box - 1];
+    grant(player, {{key, amount}});
     player.pushDailyBoxes();
 }
 
