@@ -1,5 +1,6 @@
 #include "app/error_report.h"
 
+#include "app/thrown_stacks.h"
 #include "tool/logger.h"
 
 #include <cxxabi.h>
@@ -7,10 +8,11 @@
 #include <execinfo.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <exception>
 #include <memory>
+#include <span>
 
 namespace moru {
 namespace {
@@ -38,23 +40,26 @@ std::string frameOf(void* address)
     return fmt::format("{}+{:#x} in {}", readable(info.dli_sname), offset, file);
 }
 
-std::string currentErrorMessage()
+std::string traceOf(std::span<void* const> frames)
 {
-    const std::exception_ptr error = std::current_exception();
-    if (!error)
-        return "terminate ran with no error in flight";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "an error that is no exception";
-    }
+    std::string trace = "stack traceback:";
+    for (void* frame : frames)
+        trace += "\n\t" + frameOf(frame);
+    return trace;
 }
 
 [[noreturn]] void reportAndEnd()
 {
-    reportError(currentErrorMessage(), stackTrace(1));
+    const std::exception_ptr error = std::current_exception();
+    try {
+        if (error)
+            std::rethrow_exception(error);
+        reportError("terminate ran with no error in flight", stackTrace(1));
+    } catch (const std::exception& exception) {
+        reportError(exception);
+    } catch (...) {
+        reportError("an error that is no exception", stackTrace(1));
+    }
     std::_Exit(1);
 }
 
@@ -64,10 +69,14 @@ std::string stackTrace(int skip)
 {
     std::array<void*, deepestTrace> frames{};
     const int depth = backtrace(frames.data(), deepestTrace);
-    std::string trace = "stack traceback:";
-    for (int frame = skip + 1; frame < depth; ++frame)
-        trace += "\n\t" + frameOf(frames[frame]);
-    return trace;
+    return traceOf(std::span(frames).first(depth).subspan(std::min(skip + 1, depth)));
+}
+
+std::string stackTraceOf(const std::exception& error)
+{
+    // The thrown object is the most derived one, whichever base the catch names.
+    const std::span<void* const> thrown = thrownStack(dynamic_cast<const void*>(&error));
+    return thrown.empty() ? stackTrace(1) : traceOf(thrown);
 }
 
 void reportError(std::string_view message, std::string_view trace)
@@ -79,6 +88,11 @@ void reportError(std::string_view message, std::string_view trace)
     if (!trace.empty())
         gLogger::debug(trace);
     gLogger::debug(rule);
+}
+
+void reportError(const std::exception& error)
+{
+    reportError(error.what(), stackTraceOf(error));
 }
 
 void reportUncaughtErrors()

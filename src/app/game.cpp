@@ -21,10 +21,10 @@ namespace {
 constexpr int reminderId = 1;
 constexpr int reminderDelaySeconds = 48 * 60 * 60;
 
-/// A failure ends the callback that it happened in, and the game goes on. The callback's stack is gone by now.
+/// A failure ends the callback that it happened in, and the game goes on.
 void reportCallbackError(const std::exception& error)
 {
-    reportError(error.what());
+    reportError(error);
 }
 
 Game::ExtraCfg readClientInfo(std::string_view body)

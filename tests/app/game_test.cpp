@@ -16,6 +16,38 @@
 #include <cstdlib>
 #include <fstream>
 
+// Outside any unnamed namespace and never inlined, so that a stack trace can name them.
+namespace moru::test {
+
+[[gnu::noinline]] void failQuietly()
+{
+    try {
+        throw std::logic_error("dealt with where it arose");
+    } catch (const std::logic_error&) {
+    }
+}
+
+/// Throws while its own clean-up throws and catches an error of its own.
+[[gnu::noinline]] void failInATimer()
+{
+    struct CleanUp {
+        CleanUp() = default;
+        CleanUp(const CleanUp&) = delete;
+        CleanUp& operator=(const CleanUp&) = delete;
+        ~CleanUp() { failQuietly(); }
+    } cleanUp;
+    throw std::runtime_error("the timer failed");
+}
+
+/// The runtime library throws this one.
+[[gnu::noinline]] void failInTheLibrary()
+{
+    const std::vector<int> none;
+    static_cast<void>(none.at(1));
+}
+
+} // namespace moru::test
+
 namespace moru {
 namespace {
 
@@ -110,6 +142,26 @@ TEST(Game, OutlivesAFailingCallback)
     game.step(0.1);
     game.step(0.1);
     EXPECT_TRUE(log.contains("boom"));
+}
+
+TEST(Game, AnErrorInACallbackIsReportedWithTheStackOfTheCallThatThrewIt)
+{
+    const std::pair<void (*)(), std::string> cases[] = {{test::failInATimer, "moru::test::failInATimer()"},
+                                                        {test::failInTheLibrary, "moru::test::failInTheLibrary()"}};
+    for (const auto& [fail, name] : cases) {
+        const test::TempDir folder;
+        Game game({.dataDir = folder.path(), .frame = {9, 16}, .audio = std::make_unique<host::SilentAudio>()});
+        const auto timer = host::director().scheduler().after(0, fail);
+        const test::LogCapture log;
+        game.step(0.1);
+        const auto& lines = log.lines();
+        ASSERT_EQ(lines.size(), 4U) << name;
+        EXPECT_THAT(lines[1], testing::StartsWith("[VEK_ERROR]:\tunhandled error:\t")) << name;
+        EXPECT_THAT(lines[2], testing::StartsWith("[VEK_DEBUG]:\tstack traceback:\n")) << name;
+        EXPECT_THAT(lines[2], testing::HasSubstr("\t" + name + "+")) << name;
+        // The error that a clean-up dealt with on the way is not the one reported.
+        EXPECT_THAT(lines[2], testing::Not(testing::HasSubstr("failQuietly"))) << name;
+    }
 }
 
 TEST(LoginScene, ShowsItsControlsOnTheVersionAnswerAndSendsTheTypedAccount)

@@ -26,6 +26,8 @@ concept Sends = requires(Stubs& stubs, Request request)
 // The schema puts a request on one connection by its name, so the other's stubs must not take it.
 static_assert(Sends<ServerStubs, rpc_server_rank_list> && Sends<BattleServerStubs, rpc_server_brpc_cmd>);
 static_assert(!Sends<ServerStubs, rpc_server_brpc_cmd> && !Sends<BattleServerStubs, rpc_server_rank_list>);
+// A server's own messages are no requests, on either connection.
+static_assert(!Sends<ServerStubs, rpc_client_tell_me> && !Sends<BattleServerStubs, rpc_client_brpc_frame_sync>);
 
 constexpr auto VERSION_REQUEST =
     R"x(rpc_server_version("VekGetAppVersion()","gVersion","getPtoVersion()","VekGetChannelID()"))x";

@@ -42,5 +42,24 @@ TEST_F(Console, AServersMessageGoesToItsHandlerUnderTheSameChecks)
     EXPECT_EQ(gUser().getUid(), 1001);
 }
 
+TEST_F(Console, RunsAScreensOperationWithoutCopyingItForEachLine)
+{
+    struct Counted {
+        int* copies;
+        int* runs;
+        Counted(int& copies, int& runs) : copies(&copies), runs(&runs) {}
+        Counted(const Counted& other) : copies(other.copies), runs(other.runs) { ++*copies; }
+        void operator()() const { ++*runs; }
+    };
+    int copies = 0;
+    int runs = 0;
+    const console::Operations operations{{"count", std::function<void()>(Counted(copies, runs))}};
+    copies = 0;
+    for (int line = 0; line < 3; ++line)
+        console::run("/count", operations);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(copies, 0);
+}
+
 } // namespace
 } // namespace moru::test

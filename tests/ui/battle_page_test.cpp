@@ -110,6 +110,49 @@ TEST_F(BattlePage, OnlyAReachedUnclaimedRewardIsClaimedAndTheCoverKeepsTheRoyalO
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_honor_token_get_reward(1,1)"));
 }
 
+TEST_F(BattlePage, EachMarkerWaitsOutOfViewOnceItAndItsLabelHaveLeftTheTrack)
+{
+    pto::UserProp profile = test::FakeServer::defaultProfile();
+    profile.honor = 3000;
+    profile.maxHonor = 4000;
+    peer.push(pto::rpc_client_user_prop{profile});
+    pushTrack({.kind = 1});
+    const double row = track().getItem(1)->getContentSize().width;
+    const double visible = track().getContentSize().width;
+    const auto widthOf = [&](const char* name) {
+        const host::Node& node = client.get(name);
+        return node.getContentSize().width * node.getScaleX();
+    };
+
+    // The current marker is centred on its point, with its label to its left; the highest one starts at its point,
+    // with its label to its right.
+    const double half = widthOf("spHonorIcon") / 2;
+    const double label = widthOf("textMyHonor");
+    const double width = widthOf("spHistoryHonorIcon");
+    const double historyLabel = widthOf("textMyHistoryHonor");
+    const struct {
+        const char* marker;
+        int honor;
+        double at; ///< where the honour's point comes to lie in the view
+        double x;
+    } cases[] = {
+        {"spHonorIcon", 3000, -half + 0.5, -half + 0.5},
+        {"spHonorIcon", 3000, -half - 0.5, -500},
+        {"spHonorIcon", 3000, visible + half + label - 0.5, visible + half + label - 0.5},
+        {"spHonorIcon", 3000, visible + half + label + 0.5, visible + 500},
+        {"spHistoryHonorIcon", 4000, -(width + historyLabel) + 0.5, -(width + historyLabel) + 0.5 + width / 2},
+        {"spHistoryHonorIcon", 4000, -(width + historyLabel) - 0.5, -500},
+        {"spHistoryHonorIcon", 4000, visible - 0.5, visible - 0.5 + width / 2},
+        {"spHistoryHonorIcon", 4000, visible + 0.5, visible + 500},
+    };
+    for (const auto& [marker, honor, at, x] : cases) {
+        const double offset = HonorTrack::honorPosition(honor, row) - at;
+        track().scrollToOffset(offset);
+        ASSERT_DOUBLE_EQ(track().getScrollOffset(), offset) << marker << " at " << at;
+        EXPECT_NEAR(client.get(marker).getPosition().x, x, 1e-6) << marker << " at " << at;
+    }
+}
+
 TEST_F(BattlePage, TheDeckInUseStandsOnTheIslandWithItsLevels)
 {
     const auto slot = [&](int i) -> BallSmallItem& {

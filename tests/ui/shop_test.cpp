@@ -203,8 +203,10 @@ TEST_F(Shop, AFreeBoxOpensItsContentsFirstAndIsBoughtFromThere)
     // Bought while its detail stood open.
     client.tap("pnl_daily_special_shop/'免费'");
     pushSpecials({FREE_BOX}, FREE_BOX);
+    const test::LogCapture log;
     client.tap("imgbtnOpen");
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
+    EXPECT_TRUE(log.contains("daily special 3 is no longer for sale"));
 }
 
 TEST_F(Shop, ABigBoxIsCheckedByItsDetailAndAGoldPackAtItsTile)
@@ -281,8 +283,10 @@ TEST_F(Shop, ABoughtBundleShowsItsContentsAndSellsThemNoMore)
     client.tap("spbtnInfo");
     EXPECT_FALSE(client.get("view_reward_box_detail/imgbtnOpen").isGray());
     pushBundle(GOLD_AND_BOX, true);
+    const test::LogCapture log;
     client.tap("imgbtnOpen");
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
+    EXPECT_TRUE(log.contains("bundle 1 is no longer for sale"));
 }
 
 TEST(ShopOfAChannel, WhoseMarketTheTablesLackLeavesTheDiamondPacksOutAndTheRestOfTheShopStanding)

@@ -30,31 +30,40 @@ bool isBlank(std::string_view text)
     return withoutBlanks(text).empty();
 }
 
-/// The screen's operations and the console's own, which no screen replaces.
-Operations withOwn(const Operations& operations)
+/// The console's own operations, which no screen replaces.
+const Operations& ownOperations()
 {
-    Operations all{
+    static const Operations own{
         {"rpc", [](std::string_view text) { simul_rpc::doRPC(std::string(text)); }},
         {"eval", [](std::string_view text) { eval(text); }},
     };
-    all.insert(operations.begin(), operations.end());
-    return all;
+    return own;
+}
+
+const Operation* operationNamed(std::string_view name, const Operations& operations)
+{
+    for (const Operations* table : {&ownOperations(), &operations}) {
+        if (const auto found = table->find(name); found != table->end())
+            return &found->second;
+    }
+    return nullptr;
 }
 
 void runCommand(const Command& command, const Operations& operations)
 {
     const std::string name(command.name);
-    const auto found = operations.find(name);
-    if (found == operations.end())
+    const Operation* operation = operationNamed(name, operations);
+    if (!operation)
         return gLogger::warn(T("console: there is no operation /%s", name));
-    if (const auto* withArgument = std::get_if<std::function<void(std::string_view)>>(&found->second)) {
+    if (const auto* withArgument = std::get_if<std::function<void(std::string_view)>>(operation)) {
         if (!command.argument)
             return gLogger::warn(T("console: /%s needs an argument", name));
         return (*withArgument)(*command.argument);
     }
     if (command.argument && !isBlank(*command.argument))
         return gLogger::warn(T("console: /%s takes no argument", name));
-    std::get<std::function<void()>>(found->second)();
+    const auto& withoutArgument = std::get<std::function<void()>>(*operation);
+    withoutArgument();
 }
 
 } // namespace
@@ -66,7 +75,7 @@ Outcome run(std::string line, const Operations& operations)
         return Outcome::ClearText;
     }
     if (line.size() > 1 && line.front() == '/')
-        runCommand(parse(std::string_view(line).substr(1)), withOwn(operations));
+        runCommand(parse(std::string_view(line).substr(1)), operations);
     return Outcome::KeepText;
 }
 

@@ -10,8 +10,9 @@
 
 namespace moru {
 
+/// A request of the battle connection or of the game connection; a server's message never goes back to it.
 template <class Request, bool IsBattle>
-concept RequestOf = (pto::isBattleMessage(Request::NAME) == IsBattle);
+concept RequestOf = (pto::isRequest(Request::NAME) && pto::isBattleMessage(Request::NAME) == IsBattle);
 
 /// The requests of one connection: those of the battle connection, or all others.
 template <bool IsBattle>

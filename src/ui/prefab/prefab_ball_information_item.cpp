@@ -26,7 +26,8 @@ std::optional<ValueKind> kindOfColumn(SkillColumnId id)
     case SkillColumnId::Duration:
     case SkillColumnId::Interval:
         return ValueKind::TIME;
-    // A skill's plain amount has no unit to show it in; the description's skill line carries it instead.
+    // A skill's plain amount has no unit to show it in, so its row shows "-"; the description's skill line is the
+    // skill's own text, which shows no number either.
     case SkillColumnId::Value:
         break;
     }

@@ -20,6 +20,34 @@ double percentOf(double point, double visible)
     return std::clamp(point / visible * 100, 0.0, 100.0);
 }
 
+/// How a marker stands beside its honour's point, and how far past the ends of the view the point may go before the
+/// marker waits out of view: far enough that the marker and its label have left it.
+struct MarkerPlace {
+    double shift;
+    double before;
+    double beyond;
+};
+
+/// Fills the bar up to the honour's point in the track's view and moves the marker to it.
+void showHonorAt(double honorPos, const host::ListView& track, host::LoadingBar& bar, host::Node& marker,
+                 const MarkerPlace& place)
+{
+    const double visible = track.getContentSize().width;
+    const double point = honorPos - track.getScrollOffset();
+    bar.setPercent(percentOf(point, visible));
+    double markerX = point + place.shift;
+    if (point > visible + place.beyond)
+        markerX = visible + OUT_OF_VIEW;
+    else if (point < -place.before)
+        markerX = -OUT_OF_VIEW;
+    marker.setPositionX(markerX);
+}
+
+double widthOf(const host::Node& node)
+{
+    return node.getContentSize().width * node.getScaleX();
+}
+
 } // namespace
 
 HonorTrack::HonorTrack(const Widgets& page)
@@ -101,19 +129,10 @@ void HonorTrack::updateHonorListView()
 
 void HonorTrack::setLoadingBarRelativeW()
 {
-    const double x = -_lvHonorReward.getScrollOffset();
-    const double visible = _lvHonorReward.getContentSize().width;
-    const double point = _honorPos + x;
-    _lbHonorProgress.setPercent(percentOf(point, visible));
-
-    const double half = _spHonorIcon.getContentSize().width * _spHonorIcon.getScaleX() / 2;
-    const double label = _textMyHonor.getContentSize().width;
-    double markerX = point;
-    if (point > visible + half + label)
-        markerX = visible + OUT_OF_VIEW;
-    else if (point < -half)
-        markerX = -OUT_OF_VIEW;
-    _spHonorIcon.setPositionX(markerX);
+    // The marker is centred on its point, with its label to its left.
+    const double half = widthOf(_spHonorIcon) / 2;
+    showHonorAt(_honorPos, _lvHonorReward, _lbHonorProgress, _spHonorIcon,
+                {.shift = 0, .before = half, .beyond = half + _textMyHonor.getContentSize().width});
 }
 
 void HonorTrack::setHistoryLoadingBarRelativeW()
@@ -121,19 +140,10 @@ void HonorTrack::setHistoryLoadingBarRelativeW()
     _lbHistoryHonorProgress.setVisible(_honor != _historyHonor);
     if (_honor == _historyHonor)
         return;
-    const double x = -_lvHonorReward.getScrollOffset();
-    const double visible = _lvHonorReward.getContentSize().width;
-    const double point = _historyHonorPos + x;
-    _lbHistoryHonorProgress.setPercent(percentOf(point, visible));
-
-    const double width = _spHistoryHonorIcon.getContentSize().width * _spHistoryHonorIcon.getScaleX();
-    const double label = _textMyHistoryHonor.getContentSize().width;
-    double markerX = point + width / 2;
-    if (point > visible)
-        markerX = visible + OUT_OF_VIEW;
-    else if (point < -(width + label))
-        markerX = -OUT_OF_VIEW;
-    _spHistoryHonorIcon.setPositionX(markerX);
+    // The marker starts at its point, with its label to its right.
+    const double width = widthOf(_spHistoryHonorIcon);
+    showHonorAt(_historyHonorPos, _lvHonorReward, _lbHistoryHonorProgress, _spHistoryHonorIcon,
+                {.shift = width / 2, .before = width + _textMyHistoryHonor.getContentSize().width, .beyond = 0});
 }
 
 void HonorTrack::cleanHonorRows()

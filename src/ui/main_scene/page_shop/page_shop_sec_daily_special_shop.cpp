@@ -1,8 +1,6 @@
 #include "ui/main_scene/page_shop/page_shop_sec_daily_special_shop.h"
 
 #include "module/network/server_stubs.h"
-#include "tool/language.h"
-#include "tool/logger.h"
 #include "ui/tool/tweens.h"
 
 namespace moru {
@@ -58,13 +56,8 @@ void SecDialySpecialShop::updateView()
             continue;
         }
         tile.setOnClick([&tile, id = _data[i].id] {
-            tryBuy(tile.data(), [id] {
-                // A box's detail may still be open when the server says that the offer was bought.
-                if (page_shop_data().isDailySpecialForSale(id))
-                    server().send(pto::rpc_server_market_daily_special_buy{id});
-                else
-                    gLogger::info(T("daily special %s is no longer for sale", id));
-            });
+            tryBuy(tile.data(), buyWhileForSale(&PageShopData::isDailySpecialForSale,
+                                                pto::rpc_server_market_daily_special_buy{id}, "daily special"));
         });
     }
 }

@@ -150,13 +150,9 @@ void SecLimitDiscountShop::openInfo() const
         RewardBoxDetail::open(*_boxKey, {.key = cost_key::MONEY});
         return;
     }
-    // The detail may still be open when the server says that the bundle was bought another way.
-    RewardBoxDetail::open(*_boxKey, {.key = cost_key::MONEY}, [id = _data->id] {
-        if (page_shop_data().isLimitDiscountForSale(id))
-            server().send(pto::rpc_server_market_limit_discount_buy{id});
-        else
-            gLogger::info(T("bundle %s is no longer for sale", id));
-    });
+    RewardBoxDetail::open(*_boxKey, {.key = cost_key::MONEY},
+                          buyWhileForSale(&PageShopData::isLimitDiscountForSale,
+                                          pto::rpc_server_market_limit_discount_buy{_data->id}, "bundle"));
 }
 
 } // namespace moru

@@ -1,7 +1,10 @@
 /// What the sections of the shop page share: their frame, the grid of tiles and the check before a purchase.
 #pragma once
 
+#include "module/network/server_stubs.h"
 #include "module/pto_data/page_shop_data.h"
+#include "tool/language.h"
+#include "tool/logger.h"
 #include "ui/base/base_ui_event_panel.h"
 #include "ui/prefab/prefab_shop_item.h"
 
@@ -54,5 +57,18 @@ double sellMarketRecords(TileGrid<Tile>& grid, const std::vector<BoxPriceEntry>&
 /// Sends the request if the player can pay for the tile's good. A box opens its contents first, with the request
 /// behind its button, which checks the cost in its turn.
 void tryBuy(const Goods& goods, Callback request);
+
+/// Buys an offer from a detail, which may still be open when the server says that the offer was bought: the request
+/// goes while the store still has the offer for sale, and otherwise the log says that `what` is no longer for sale.
+template <class Request>
+Callback buyWhileForSale(bool (PageShopData::*isForSale)(int) const, Request request, std::string_view what)
+{
+    return [isForSale, request, what = std::string(what)] {
+        if ((page_shop_data().*isForSale)(request.id))
+            server().send(request);
+        else
+            gLogger::info(T("%s %s is no longer for sale", what, request.id));
+    };
+}
 
 } // namespace moru

@@ -1,0 +1,13 @@
+/// The stacks of the errors thrown lately, each taken as its error was thrown: a catch unwinds the stack before
+/// anything can look at it. A program that links this file keeps them for every throw, on every thread.
+#pragma once
+
+#include <span>
+
+namespace moru {
+
+/// The stack of the throw of this error object, innermost call first, from the frame that threw; empty when the
+/// calling thread has not thrown that object lately. An error is known by its most derived object.
+std::span<void* const> thrownStack(const void* error);
+
+} // namespace moru
