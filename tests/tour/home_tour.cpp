@@ -20,6 +20,19 @@ TEST_P(Tour, BattlePageBeforeTheFirstDeck)
     shot("battle_page_before_deck");
 }
 
+TEST_P(Tour, BattlePageAtAMilestone)
+{
+    // A milestone's threshold leaves the marker nearest the track's left edge, with the longest caption there.
+    OfflineClient& offline = startOffline();
+    pto::UserProp profile = FakeServer::defaultProfile();
+    profile.honor = 1000;
+    offline.peer.push(pto::rpc_client_user_prop{profile});
+    offline.client.show<MainScene>();
+    offline.peer.push(pto::rpc_client_honor_token_info{.kind = 1});
+    offline.client.run(Client::settleSeconds);
+    shot("battle_page_milestone");
+}
+
 TEST_P(Tour, WaysIntoAMatch)
 {
     Client& client = start({"--no-notices", "--partner-delay", "600"});

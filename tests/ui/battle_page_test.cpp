@@ -64,10 +64,18 @@ TEST_F(BattlePage, EveryPushBuildsOneTrackThatOpensAtTheHonour)
 TEST_F(BattlePage, TheHonourCaptionStaysWithinTheTrackWhereverTheTrackOpens)
 {
     // A threshold leaves the marker one column from the left edge, the least room there is; 0 and 1000 are the
-    // shortest and a long caption there, 6700 the end of the track, beyond which the list cannot scroll.
-    for (const int honor : {0, 700, 1000, 6700}) {
+    // shortest and a long caption there, 6700 the end of the track, beyond which the list cannot scroll. Where the
+    // caption moves right of its marker, the highest honour's marker may stand in the way.
+    const struct {
+        int honor;
+        int maxHonor;
+        double scale;
+    } cases[] = {{0, 0, 1}, {700, 700, 1}, {1000, 1000, 1}, {6700, 6700, 1}, {640, 720, 1}, {1000, 1040, 0.7}};
+    for (const auto& [honor, maxHonor, scale] : cases) {
+        SCOPED_TRACE(testing::Message() << honor << " of " << maxHonor);
         pto::UserProp profile = test::FakeServer::defaultProfile();
         profile.honor = honor;
+        profile.maxHonor = maxHonor;
         peer.push(pto::rpc_client_user_prop{profile});
         pushTrack({.kind = 1});
         const auto& caption = dynamic_cast<const host::Label&>(client.get("textMyHonor"));
@@ -77,8 +85,14 @@ TEST_F(BattlePage, TheHonourCaptionStaysWithinTheTrackWhereverTheTrackOpens)
             panel = panel->getParent();
         const host::Rect shown = panel->getWorldBoundingBox();
         const host::Rect text = caption.getNodeToWorldTransform().bounds(caption.getLayout().bounds);
-        EXPECT_GE(text.x, shown.x) << honor;
-        EXPECT_LE(text.right(), shown.right()) << honor;
+        EXPECT_GE(text.x, shown.x);
+        EXPECT_LE(text.right(), shown.right());
+        // Legible: smaller only where neither side has the room.
+        EXPECT_GE(caption.getScaleX(), scale);
+        if (honor != maxHonor) {
+            const host::Rect crown = client.get("spHistoryHonorIcon").getWorldBoundingBox();
+            EXPECT_TRUE(text.right() <= crown.x || text.x >= crown.right());
+        }
     }
 }
 

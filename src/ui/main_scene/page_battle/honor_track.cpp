@@ -56,7 +56,8 @@ HonorTrack::HonorTrack(const Widgets& page)
       _lbHistoryHonorProgress(page.get<host::LoadingBar>("lbHistoryHonorProgress")),
       _spHonorIcon(page.get("spHonorIcon")), _spHistoryHonorIcon(page.get("spHistoryHonorIcon")),
       _textMyHonor(page.get<host::Label>("textMyHonor")),
-      _textMyHistoryHonor(page.get<host::Label>("textMyHistoryHonor")), _imgNoVipCover(page.get("imgNoVipCover"))
+      _textMyHistoryHonor(page.get<host::Label>("textMyHistoryHonor")), _imgNoVipCover(page.get("imgNoVipCover")),
+      _captionGap(_textMyHonor.getPosition().x)
 {}
 
 double HonorTrack::honorPosition(int honor, double rowWidth)
@@ -96,10 +97,7 @@ void HonorTrack::initHonorRewardListView()
     _rowWidth = last.getContentSize().width;
 
     updateHonorListView();
-    _lvHonorReward.setOnScroll([this] {
-        setLoadingBarRelativeW();
-        setHistoryLoadingBarRelativeW();
-    });
+    _lvHonorReward.setOnScroll([this] { placeMarkers(); });
     _lvHonorReward.stopAllActions();
     _lvHonorReward.runAction(host::sequence(host::delay(0.1), host::call([this] {
                                                 const int column =
@@ -123,8 +121,14 @@ void HonorTrack::updateHonorListView()
         ++id;
         row->updateBtnState(_honor, store.getIsVipToken(), store.getIdIsReceviedFree(id), store.getIdIsReceviedVip(id));
     }
+    placeMarkers();
+}
+
+void HonorTrack::placeMarkers()
+{
     setLoadingBarRelativeW();
     setHistoryLoadingBarRelativeW();
+    placeHonorCaption();
 }
 
 void HonorTrack::setLoadingBarRelativeW()
@@ -144,6 +148,31 @@ void HonorTrack::setHistoryLoadingBarRelativeW()
     const double width = widthOf(_spHistoryHonorIcon);
     showHonorAt(_historyHonorPos, _lvHonorReward, _lbHistoryHonorProgress, _spHistoryHonorIcon,
                 {.shift = width / 2, .before = width + _textMyHistoryHonor.getContentSize().width, .beyond = 0});
+}
+
+void HonorTrack::placeHonorCaption()
+{
+    const host::Rect view = _lvHonorReward.getWorldBoundingBox();
+    const host::Rect cup = _spHonorIcon.getWorldBoundingBox();
+    const double gap = _captionGap * _spHonorIcon.getScaleX();
+    double rightEnd = view.right();
+    if (_lbHistoryHonorProgress.isVisible()) {
+        const host::Rect crown = _spHistoryHonorIcon.getWorldBoundingBox();
+        if (crown.x >= cup.right())
+            rightEnd = std::min(rightEnd, crown.x);
+    }
+    const double roomLeft = cup.x + gap - view.x;
+    const double roomRight = rightEnd - (cup.right() - gap);
+
+    _textMyHonor.setScale(1);
+    const double width = _textMyHonor.getWorldBoundingBox().width;
+    const bool isLeft = width <= roomLeft || (width > roomRight && roomLeft >= roomRight);
+    _textMyHonor.setAnchorPoint({isLeft ? 1.0 : 0.0, 0.5});
+    const host::Vec2 at = _textMyHonor.getPosition();
+    _textMyHonor.setPosition({isLeft ? _captionGap : _spHonorIcon.getContentSize().width - _captionGap, at.y});
+    const double room = isLeft ? roomLeft : roomRight;
+    if (width > room && room > 0)
+        _textMyHonor.setScale(room / width);
 }
 
 void HonorTrack::cleanHonorRows()

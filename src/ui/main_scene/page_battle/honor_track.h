@@ -32,8 +32,14 @@ public:
 
 private:
     void updateHonorListView();
+    /// Both bars and markers, and then the caption that must keep clear of both.
+    void placeMarkers();
     void setLoadingBarRelativeW();
     void setHistoryLoadingBarRelativeW();
+    /// Left of the cup, where it reads with the bar. By the track's left edge a milestone leaves too little room there,
+    /// and it stands right of the cup, unless the other marker is in the way: then it is set smaller on the roomier
+    /// side.
+    void placeHonorCaption();
 
     host::ListView& _lvHonorReward;
     host::LoadingBar& _lbHonorProgress;
@@ -43,6 +49,8 @@ private:
     host::Label& _textMyHonor;
     host::Label& _textMyHistoryHonor;
     host::Node& _imgNoVipCover;
+    /// The gap between the cup and its caption, in the cup's units.
+    const double _captionGap;
 
     std::vector<HonorReward*> _honorRows;
     /// The width of one row; the spacer before the first milestone is as wide.
