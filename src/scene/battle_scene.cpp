@@ -42,16 +42,15 @@ void BaseBattleScene::initLayer()
 
 void BaseBattleScene::regEvent()
 {
-    listenToPhase(BATTLE_ROUND_BEGIN, "roundBegin", {Stage::Round}, [this] { onRoundBegin(); });
+    listenToPhase(BATTLE_ROUND_BEGIN, "roundBegin", Stage::Round, [this] { onRoundBegin(); });
     listenWhilePlaying(BATTLE_TRY_OVER, [this](int losingSide) { onTryBattleOver(losingSide); });
     listenWhilePlaying(BATTLE_OVER, [this] { onBattleOver(); });
 }
 
-void BaseBattleScene::listenToPhase(PhaseEvent event, std::string_view phase, std::initializer_list<Stage> stages,
-                                    Callback onPhase)
+void BaseBattleScene::listenToPhase(PhaseEvent event, std::string_view phase, Stage stage, Callback onPhase)
 {
-    listenWhilePlaying(event, [this, phase, stages = std::vector(stages), onPhase = std::move(onPhase)] {
-        if (std::ranges::find(stages, _stage) != stages.end())
+    listenWhilePlaying(event, [this, phase, stage, onPhase = std::move(onPhase)] {
+        if (_stage == stage)
             return onPhase();
         static constexpr std::array stageNames{"a round", "the boss pause", "the boss stage", "a match that is over"};
         gLogger::warn(T("%s does not fit %s, and is dropped", phase, stageNames.at(static_cast<std::size_t>(_stage))));
@@ -279,9 +278,9 @@ void BattleScene::regEvent()
     listenWhilePlaying(BATTLE_ROUND_READY, [this] { onRoundReady(); });
     listenWhilePlaying(BATTLE_BOSS_READY, [this] { onBossReady(); });
     listenWhilePlaying(BATTLE_ENTER_BOSS_STAGE, [this] { onBattlePause(); });
-    listenToPhase(BATTLE_BOSS_BEGIN, "bossBegin", {Stage::BossPause}, [this] { onBattleResume(); });
+    listenToPhase(BATTLE_BOSS_BEGIN, "bossBegin", Stage::BossPause, [this] { onBattleResume(); });
     listenWhilePlaying(BATTLE_MONSTER_CLEANED, [this] { onMonsterCleaned(); });
-    listenToPhase(BATTLE_ROUND_OVER, "bossOver", {Stage::BossStage}, [this] { onRoundOver(); });
+    listenToPhase(BATTLE_ROUND_OVER, "bossOver", Stage::BossStage, [this] { onRoundOver(); });
 }
 
 void BattleScene::startBattle()

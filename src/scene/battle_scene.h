@@ -53,10 +53,9 @@ protected:
         });
     }
 
-    /// Takes a phase of the battle server only in one of the stages it belongs to. One taken out of turn would leave
-    /// the match waiting for what can no longer come, so it is logged and dropped.
-    void listenToPhase(gEventConst::PhaseEvent event, std::string_view phase, std::initializer_list<Stage> stages,
-                       Callback onPhase);
+    /// Takes a phase of the battle server only in the stage it belongs to. One taken out of turn would leave the
+    /// match waiting for what can no longer come, so it is logged and dropped.
+    void listenToPhase(gEventConst::PhaseEvent event, std::string_view phase, Stage stage, Callback onPhase);
 
     /// Switches the logic tick, of which there is never more than one.
     void swicthBattleStatus(bool on);
