@@ -1,5 +1,6 @@
 #include "tool/json_view.h"
 
+#include "tool/json_reader.h"
 #include "tool/resources.h"
 
 #include <fmt/core.h>
@@ -179,18 +180,20 @@ int JsonView::numberKey(std::string_view key) const
 
 JsonDocument::JsonDocument(std::string name, std::string_view text) : _name(std::move(name))
 {
-    const auto limitDepth = [this](int depth, json::parse_event_t /*event*/, json& /*value*/) {
-        if (depth > maxDepth)
-            throw DataError(_name + ": nested too deeply");
-        return true;
-    };
+    auto value = readJson(text, maxDepth);
+    if (auto* read = std::get_if<json>(&value)) {
+        _root = std::make_unique<json>(std::move(*read));
+        return;
+    }
     // The parser's own message quotes the input, which may hold a secret; the position is enough.
-    try {
-        _root = std::make_unique<json>(json::parse(text, limitDepth));
-    } catch (const json::parse_error& error) {
-        const std::string_view before = text.substr(0, error.byte);
-        throw DataError(fmt::format("{}: line {}: not valid JSON", _name, std::ranges::count(before, '\n') + 1));
-    } catch (const json::exception&) {
+    const JsonFault fault = std::get<JsonFault>(value);
+    switch (fault.kind) {
+    case JsonFault::Kind::NotJson:
+        throw DataError(fmt::format("{}: line {}: not valid JSON", _name,
+                                    std::ranges::count(text.substr(0, fault.byte), '\n') + 1));
+    case JsonFault::Kind::TooDeep:
+        throw DataError(_name + ": nested too deeply");
+    case JsonFault::Kind::NumberTooLarge:
         throw DataError(_name + ": a number is too large");
     }
 }

@@ -282,6 +282,25 @@ TEST_F(Battle, ARoundThatTheServerBeginsBeforeTheRouletteClosesIsNotAwaited)
     EXPECT_GE(match.battle().getFrameCount(), 1400);
 }
 
+TEST_F(Battle, AHugePhaseTextRightAfterConnectIsRefusedAndTheRoundStillOpensOnTime)
+{
+    // 900 KB of empty objects, under the most that a package may hold.
+    std::string text = "[{}";
+    for (int object = 1; object < 300'000; ++object)
+        text += ",{}";
+    text += "]";
+    const test::LogCapture log;
+    const auto began = std::chrono::steady_clock::now();
+    match.wait();
+    peer.pushPhase("connect");
+    peer.push(pto::rpc_client_brpc_proto{text});
+    client.run(0.6);
+    stepUntilReported("roundReady");
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took, std::chrono::seconds(5)) << std::chrono::duration<double>(took).count() << " s";
+    EXPECT_TRUE(log.contains("a phase message must be a JSON object with the text \"action\""));
+}
+
 TEST_F(Battle, PhasesInAnyOrderAmongKeyFramesNeverLeaveAMatchStillWithoutAWord)
 {
     const std::map<std::string, std::string> answerTo{

@@ -120,6 +120,25 @@ TEST_F(Booting, KeepsDrawingWhileItChecksTheScriptsAndQuitsAtOnce)
     EXPECT_LT(Clock::now() - quitting, milliseconds(500));
 }
 
+TEST_F(Booting, AHugeScriptListOfEmptyEntriesEndsInTheAlertAtOnceAndFramesGoOn)
+{
+    std::string list = "[{}";
+    for (int entry = 1; entry < 200'000; ++entry)
+        list += ",{}";
+    site.files().write("scripts/live/update_scripts.json", list + "]");
+    site.announce("1.0.0");
+
+    const auto began = Clock::now();
+    start().drawEveryFrame();
+    ASSERT_TRUE(
+        waitFor([] { return host::Platform::getInstance().alerts().current() != nullptr; }, [this] { step(); }));
+    const auto took = Clock::now() - began;
+    EXPECT_LT(took, seconds(2)) << std::chrono::duration<double>(took).count() << " s";
+    EXPECT_LT(longestFrame, milliseconds(500));
+    EXPECT_EQ(host::Platform::getInstance().alerts().current()->message, sys_strings("T_01"));
+    EXPECT_TRUE(log.contains(R"(row 1: "url": missing)"));
+}
+
 /// The boot scene on a flow of its own, which outlives it.
 struct LeavingBoot : Booting {
     LeavingBoot()

@@ -1,6 +1,7 @@
 #include "module/network/untrusted_json.h"
 
 #include "module/network/value.h"
+#include "tool/json_reader.h"
 
 #include <cmath>
 #include <limits>
@@ -11,13 +12,10 @@ using Json = nlohmann::json;
 
 Json parseJson(std::string_view text)
 {
-    bool isTooDeep = false;
-    const auto keep = [&](int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
-        isTooDeep = isTooDeep || depth > MAX_DEPTH;
-        return !isTooDeep;
-    };
-    Json json = Json::parse(text, keep, false);
-    return isTooDeep ? Json(Json::value_t::discarded) : json;
+    auto value = readJson(text, MAX_DEPTH);
+    if (auto* read = std::get_if<Json>(&value))
+        return std::move(*read);
+    return Json(Json::value_t::discarded);
 }
 
 std::optional<int> jsonInt(const Json& json)

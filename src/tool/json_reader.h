@@ -1,0 +1,29 @@
+/// Reads JSON text that came from outside, in time linear in its length, and refuses nesting deeper than asked.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <string_view>
+#include <variant>
+
+namespace moru {
+
+/// Why a text was not taken.
+struct JsonFault {
+    enum class Kind {
+        NotJson,
+        TooDeep,
+        /// A number beyond the range of a double.
+        NumberTooLarge,
+    };
+    Kind kind;
+    /// How much of the text had been read when the fault showed.
+    std::size_t byte = 0;
+};
+
+/// The value of the text, which must be one JSON value and nothing more. A value that `maxDepth` arrays and objects
+/// enclose is still taken; one inside that is a fault.
+std::variant<nlohmann::json, JsonFault> readJson(std::string_view text, int maxDepth);
+
+} // namespace moru

@@ -1,0 +1,83 @@
+#include "tool/json_reader.h"
+#include "tool/json_view.h"
+
+#include <gmock/gmock.h>
+
+namespace moru {
+namespace {
+
+using nlohmann::json;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+std::string arrays(int count, std::string_view inside = "")
+{
+    return std::string(count, '[') + std::string(inside) + std::string(count, ']');
+}
+
+std::string objects(int count, std::string_view inside = "")
+{
+    std::string text = "{" + std::string(inside) + "}";
+    for (int level = 1; level < count; ++level)
+        text = R"({"a": )" + text + "}";
+    return text;
+}
+
+/// Whether the library's parser with a depth callback, the way both readers used to limit the depth, finds the text
+/// too deep.
+bool isTooDeepByCallback(const std::string& text, int maxDepth)
+{
+    bool isTooDeep = false;
+    const json ignored = json::parse(
+        text, [&](int depth, json::parse_event_t, json&) { return !(isTooDeep |= depth > maxDepth); }, false);
+    return isTooDeep;
+}
+
+TEST(JsonReader, RefusesWhatNestsDeeperThanAskedAndReadsTheRestAsTheLibraryDoes)
+{
+    for (const int maxDepth : {2, 16, 64}) {
+        const std::string documents[] = {
+            arrays(maxDepth + 1),
+            arrays(maxDepth + 1, "1"),
+            arrays(maxDepth + 2),
+            arrays(maxDepth, R"({"x": 1})"),
+            arrays(maxDepth, R"({"x": []})"),
+            arrays(maxDepth, R"({"x": [1]})"),
+            objects(maxDepth + 1),
+            objects(maxDepth + 1, R"("a": 1)"),
+            objects(maxDepth, R"("a": {})"),
+            R"({"list": [1, 2.5, -3, true, null, "text", {"nested": ["x"]}], "b": {}})",
+        };
+        for (const std::string& text : documents) {
+            SCOPED_TRACE(testing::Message() << maxDepth << ": " << text);
+            const auto read = readJson(text, maxDepth);
+            const bool isTooDeep = isTooDeepByCallback(text, maxDepth);
+            if (isTooDeep)
+                EXPECT_EQ(std::get<JsonFault>(read).kind, JsonFault::Kind::TooDeep);
+            else
+                EXPECT_EQ(std::get<json>(read), json::parse(text));
+        }
+    }
+}
+
+TEST(JsonReader, ReadsEveryValueKindAndKeepsTheLastOfATwiceGivenName)
+{
+    const auto read = readJson(R"({"a": 1, "b": [18446744073709551615, -1, 0.5, "é", false, null], "a": 2})", 16);
+    EXPECT_EQ(std::get<json>(read), json::parse(R"({"a": 2, "b": [18446744073709551615, -1, 0.5, "é", false, null]})"));
+    EXPECT_TRUE(std::get<json>(read)["b"][0].is_number_unsigned());
+}
+
+TEST(JsonReader, ADocumentNamesItsFaultAndWhereItIs)
+{
+    const std::pair<std::string, std::string> faults[] = {
+        {"", "line 1: not valid JSON"},          {"[\n{]", "line 2: not valid JSON"},
+        {"[1]\n\n x", "line 3: not valid JSON"}, {"{\"a\": 1e999}", "a number is too large"},
+        {arrays(66), "nested too deeply"},       {objects(66), "nested too deeply"},
+    };
+    for (const auto& [text, error] : faults)
+        EXPECT_THAT([&] { JsonDocument("sample", text); }, ThrowsMessage<DataError>(StrEq("sample: " + error)));
+    EXPECT_EQ(JsonDocument("sample", arrays(64, "[]")).root().dump(), arrays(65));
+}
+
+} // namespace
+} // namespace moru
