@@ -1,5 +1,7 @@
+#include "host/widget/list_view.h"
 #include "support/client/main_scene.h"
 #include "tour/tour.h"
+#include "ui/main_scene/page_battle/honor_track.h"
 #include "ui/main_scene/pop_layer/battle_matching_pop_layer.h"
 
 namespace moru::test {
@@ -31,6 +33,23 @@ TEST_P(Tour, BattlePageAtAMilestone)
     offline.peer.push(pto::rpc_client_honor_token_info{.kind = 1});
     offline.client.run(Client::settleSeconds);
     shot("battle_page_milestone");
+}
+
+TEST_P(Tour, BattlePageScrolledPastTheHonour)
+{
+    // The cup has just left the track on the left, and its caption, right of it, is still to be seen leaving.
+    OfflineClient& offline = startOffline();
+    pto::UserProp profile = FakeServer::defaultProfile();
+    profile.honor = 3000;
+    offline.peer.push(pto::rpc_client_user_prop{profile});
+    offline.client.show<MainScene>();
+    offline.peer.push(pto::rpc_client_honor_token_info{.kind = 1});
+    offline.client.run(Client::settleSeconds);
+    auto& track = dynamic_cast<host::ListView&>(offline.client.get("lvHonorReward"));
+    const double point = HonorTrack::honorPosition(3000, track.getItem(1)->getContentSize().width);
+    track.scrollToOffset(point + offline.client.get("spHonorIcon").getContentSize().width / 2 + 60);
+    offline.client.run(Client::settleSeconds);
+    shot("battle_page_honour_left_behind");
 }
 
 TEST_P(Tour, WaysIntoAMatch)

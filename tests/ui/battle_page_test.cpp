@@ -138,8 +138,8 @@ TEST_F(BattlePage, EachMarkerWaitsOutOfViewOnceItAndItsLabelHaveLeftTheTrack)
         return node.getContentSize().width * node.getScaleX();
     };
 
-    // The current marker is centred on its point, with its label to its left; the highest one starts at its point,
-    // with its label to its right.
+    // The current marker is centred on its point, with its label to its left by the right end; the highest one starts
+    // at its point, with its label to its right.
     const double half = widthOf("spHonorIcon") / 2;
     const double label = widthOf("textMyHonor");
     const double width = widthOf("spHistoryHonorIcon");
@@ -150,8 +150,6 @@ TEST_F(BattlePage, EachMarkerWaitsOutOfViewOnceItAndItsLabelHaveLeftTheTrack)
         double at; ///< where the honour's point comes to lie in the view
         double x;
     } cases[] = {
-        {"spHonorIcon", 3000, -half + 0.5, -half + 0.5},
-        {"spHonorIcon", 3000, -half - 0.5, -500},
         {"spHonorIcon", 3000, visible + half + label - 0.5, visible + half + label - 0.5},
         {"spHonorIcon", 3000, visible + half + label + 0.5, visible + 500},
         {"spHistoryHonorIcon", 4000, -(width + historyLabel) + 0.5, -(width + historyLabel) + 0.5 + width / 2},
@@ -164,6 +162,38 @@ TEST_F(BattlePage, EachMarkerWaitsOutOfViewOnceItAndItsLabelHaveLeftTheTrack)
         track().scrollToOffset(offset);
         ASSERT_DOUBLE_EQ(track().getScrollOffset(), offset) << marker << " at " << at;
         EXPECT_NEAR(client.get(marker).getPosition().x, x, 1e-6) << marker << " at " << at;
+    }
+}
+
+TEST_F(BattlePage, ByTheLeftEndTheHonourMarkerWaitsOutOfViewOnlyOnceTheCaptionRightOfItHasLeft)
+{
+    // The caption stands there at its own size, or smaller where the highest honour's marker follows close behind.
+    const struct {
+        int honor;
+        int maxHonor;
+        bool isSmaller;
+    } cases[] = {{3000, 3000, false}, {1000, 1040, true}};
+    for (const auto& [honor, maxHonor, isSmaller] : cases) {
+        SCOPED_TRACE(testing::Message() << honor << " of " << maxHonor);
+        pto::UserProp profile = test::FakeServer::defaultProfile();
+        profile.honor = honor;
+        profile.maxHonor = maxHonor;
+        peer.push(pto::rpc_client_user_prop{profile});
+        pushTrack({.kind = 1});
+        const host::Node& cup = client.get("spHonorIcon");
+        const host::Node& caption = client.get("textMyHonor");
+        const double point = HonorTrack::honorPosition(honor, track().getItem(1)->getContentSize().width);
+        const double half = cup.getContentSize().width * cup.getScaleX() / 2;
+
+        // Once the cup has left, the caption keeps its side and size for as long as it is in view.
+        track().scrollToOffset(point + half);
+        const double reach = caption.getContentSize().width * caption.getScaleX() * cup.getScaleX();
+        EXPECT_EQ(caption.getScaleX() < 1, isSmaller);
+        track().scrollToOffset(point + half + reach - 0.5);
+        EXPECT_NEAR(cup.getPosition().x, -(half + reach) + 0.5, 1e-6);
+        EXPECT_GE(caption.getWorldBoundingBox().x, cup.getWorldBoundingBox().x);
+        track().scrollToOffset(point + half + reach + 0.5);
+        EXPECT_EQ(cup.getPosition().x, -500);
     }
 }
 

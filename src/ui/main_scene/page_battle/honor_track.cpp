@@ -126,17 +126,19 @@ void HonorTrack::updateHonorListView()
 
 void HonorTrack::placeMarkers()
 {
-    setLoadingBarRelativeW();
     setHistoryLoadingBarRelativeW();
-    placeHonorCaption();
+    setLoadingBarRelativeW();
 }
 
 void HonorTrack::setLoadingBarRelativeW()
 {
-    // The marker is centred on its point, with its label to its left.
+    // The marker is centred on its point. Its caption takes the side and the size that the cup's place leaves it, so
+    // the cup stands at its point first, and waits out of view only once the caption has left the view too.
+    _spHonorIcon.setPositionX(_honorPos - _lvHonorReward.getScrollOffset());
+    const CaptionReach caption = placeHonorCaption();
     const double half = widthOf(_spHonorIcon) / 2;
     showHonorAt(_honorPos, _lvHonorReward, _lbHonorProgress, _spHonorIcon,
-                {.shift = 0, .before = half, .beyond = half + _textMyHonor.getContentSize().width});
+                {.shift = 0, .before = half + caption.right, .beyond = half + caption.left});
 }
 
 void HonorTrack::setHistoryLoadingBarRelativeW()
@@ -150,7 +152,7 @@ void HonorTrack::setHistoryLoadingBarRelativeW()
                 {.shift = width / 2, .before = width + _textMyHistoryHonor.getContentSize().width, .beyond = 0});
 }
 
-void HonorTrack::placeHonorCaption()
+HonorTrack::CaptionReach HonorTrack::placeHonorCaption()
 {
     const host::Rect view = _lvHonorReward.getWorldBoundingBox();
     const host::Rect cup = _spHonorIcon.getWorldBoundingBox();
@@ -173,6 +175,10 @@ void HonorTrack::placeHonorCaption()
     const double room = isLeft ? roomLeft : roomRight;
     if (width > room && room > 0)
         _textMyHonor.setScale(room / width);
+    // Counted from the cup's edge, although the caption overlaps the cup by the gap: the marker only waits the gap
+    // longer before it goes.
+    const double reach = widthOf(_textMyHonor) * _spHonorIcon.getScaleX();
+    return isLeft ? CaptionReach{.left = reach, .right = 0} : CaptionReach{.left = 0, .right = reach};
 }
 
 void HonorTrack::cleanHonorRows()

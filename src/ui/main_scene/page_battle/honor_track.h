@@ -32,14 +32,21 @@ public:
 
 private:
     void updateHonorListView();
-    /// Both bars and markers, and then the caption that must keep clear of both.
+    /// How far the honour caption reaches past its cup on either side, in the track's units.
+    struct CaptionReach {
+        double left;
+        double right;
+    };
+
+    /// Both bars and markers, the highest honour's first, since the current honour's caption keeps clear of that
+    /// marker.
     void placeMarkers();
     void setLoadingBarRelativeW();
     void setHistoryLoadingBarRelativeW();
     /// Left of the cup, where it reads with the bar. By the track's left edge a milestone leaves too little room there,
     /// and it stands right of the cup, unless the other marker is in the way: then it is set smaller on the roomier
     /// side.
-    void placeHonorCaption();
+    CaptionReach placeHonorCaption();
 
     host::ListView& _lvHonorReward;
     host::LoadingBar& _lbHonorProgress;
