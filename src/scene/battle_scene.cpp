@@ -36,8 +36,8 @@ void BaseBattleScene::initLayer()
     _background = &bgLayer.addChild(gUITool::createUIByCsb(gResPathTool::csb_battle_scene_ui, "node_bg"));
     _background->setPosition(gScreenTool().cp);
     // The field keeps its damage numbers below the panels, so it measures them once they stand.
-    const BaseBattleUILayer& panels = createUILayer();
-    _mapLayer = &createMapLayer(panels.panelsFloor());
+    _panels = &createUILayer();
+    _mapLayer = &createMapLayer(_panels->panelsFloor());
 }
 
 void BaseBattleScene::regEvent()
@@ -241,6 +241,12 @@ void BaseBattleScene::onBossOver()
 void BaseBattleScene::onTryOver(int losingSide)
 {
     gEventMgr.trigEvent(BATTLE_TRY_OVER, losingSide);
+}
+
+void BaseBattleScene::onFrameEnd()
+{
+    _panels->onFrameEnd();
+    _frameEnded.emit();
 }
 
 void BaseBattleScene::addDamage(const DamageFlyNumRecord& record)

@@ -113,12 +113,13 @@ private:
     void onEnterBossStage() override;
     void onBossOver() override;
     void onTryOver(int losingSide) override;
-    void onFrameEnd() override { _frameEnded.emit(); }
+    void onFrameEnd() override;
     void addDamage(const DamageFlyNumRecord& record) override;
     void addEffect(const EffectQueueRecord& record) override;
 
     const std::unique_ptr<BattleManager> _battleMgr;
     host::Node* _background = nullptr;
+    BaseBattleUILayer* _panels = nullptr;
     BattleMapLayer* _mapLayer = nullptr;
     host::Timer _tick;
     host::Timer _watchdog;

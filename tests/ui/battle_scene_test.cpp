@@ -10,6 +10,7 @@
 #include "support/log_capture.h"
 #include "ui/base/common_message_pop_layer.h"
 #include "ui/battle_scene/random_boss_pop_layer.h"
+#include "ui/tool/color_tool.h"
 
 #include <gmock/gmock.h>
 
@@ -586,6 +587,40 @@ TEST_F(Battle, ThePanelsSendCommandsAndChangeOnlyWithTheMatch)
     client.tap("node_operating/moru-3/ball");
     EXPECT_TRUE(log.contains("need tell me: max_grade"));
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
+}
+
+TEST_F(Battle, ThePriceUnderTheBuyButtonIsTheNextOneAsSoonAsAPurchaseIsMade)
+{
+    // The first moru costs 10 SP, and each one bought raises the price by 10.
+    const struct {
+        const char* what;
+        BATTLE_TYPE type;
+        std::int64_t sp;
+        std::size_t purchases;
+        const char* shownSp;
+        const char* price;
+        bool isTooDear;
+    } cases[] = {
+        {"one purchase", BATTLE_TYPE::NORMAL, 100, 1, "90", "20", false},
+        {"four in one key frame", BATTLE_TYPE::NORMAL, 100, 4, "0", "50", true},
+        {"four in one key frame of a co-operative match", BATTLE_TYPE::COOPERATION, 100, 4, "0", "50", true},
+        {"a second that the SP cannot pay", BATTLE_TYPE::NORMAL, 25, 2, "15", "20", true},
+        {"one that the SP cannot pay", BATTLE_TYPE::NORMAL, 5, 1, "5", "10", true},
+        {"a sixteenth on a full board", BATTLE_TYPE::NORMAL, 2000, 16, "800", "160", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        match.info = test::FakeServer::defaultMatch();
+        match.info.players[0].cfg.sp = each.sp;
+        match.begin(each.type);
+        match.play(CommandList(each.purchases, BattleCommand::buy(1)));
+        EXPECT_EQ(client.text("textnumSpNum"), each.shownSp);
+        EXPECT_EQ(client.text("textnumBuyCost"), each.price);
+        const host::Color priceColor = dynamic_cast<host::Label&>(client.get("textnumBuyCost")).getTextColor();
+        EXPECT_EQ(priceColor == gColor::WHITE, !each.isTooDear);
+        end(2);
+        expectOKLeadsToTheMainScene();
+    }
 }
 
 TEST_F(Battle, EveryLevelHasAnIcon)

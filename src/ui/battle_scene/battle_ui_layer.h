@@ -23,6 +23,9 @@ class BaseBattleUILayer : public BaseLayer {
 public:
     /// Over the near field of a duel the strip between the sides, else the other player's panel.
     virtual PanelFloors panelsFloor() const;
+    /// Runs after every logic frame. A purchase raises its price only after the SP event of its payment, so the SP
+    /// line is drawn again once the frame has settled; the labels skip what has not changed.
+    void onFrameEnd() { updateSp(); }
 
 protected:
     /// The match must last for as long as the layer is in the scene.
