@@ -11,11 +11,13 @@ void ArchiveInstaller::install(ArchiveJob job)
 {
     _job = std::move(job);
     _file = _context.root.resolve(_job.file);
-    // A partial file that has another name as well (a hard link) belongs to someone else too, and appending to it
-    // would change their file; only a file that has no other name is continued.
+    // Only a regular file that has no other name is continued. One that has another name as well (a hard link)
+    // belongs to someone else too, and appending to it would change their file; a FIFO or a device is no download.
     std::error_code missing;
-    if (const auto links = std::filesystem::hard_link_count(_file, missing); !missing && links > 1) {
-        gLogger::warn(_file.string(), "has other names, so it is fetched anew rather than continued");
+    const auto status = std::filesystem::symlink_status(_file, missing);
+    if (std::filesystem::exists(status) &&
+        (!std::filesystem::is_regular_file(status) || std::filesystem::hard_link_count(_file, missing) > 1)) {
+        gLogger::warn(_file.string(), "is not a file of its own, so it is fetched anew rather than continued");
         host::remove(_file);
     }
     const auto present = static_cast<std::int64_t>(host::getFileSize(_file));

@@ -48,7 +48,9 @@ BootScene::BootScene(Boot& boot, Continuation finishHandler)
 void BootScene::onEnter()
 {
     gUITool::delayCallFunc(*this, START_DELAY, [this] {
-        _boot.updatemgr.check_update_scripts(whileShown(*this, [this] { switchToUpdate(); }));
+        // The script list checks its files against the folder that this start will use.
+        _boot.flow.checkPackage(
+            [this] { _boot.updatemgr.check_update_scripts(whileShown(*this, [this] { switchToUpdate(); })); });
     });
 }
 

@@ -62,11 +62,25 @@ void UpdateFlow::update(UpdateCallbacks callbacks, bool inBackground)
     _context.guard([this] { settings().SERVER_CONFIG_URL.empty() ? _callbacks.onUpdateFinish() : checkVersion(); });
 }
 
+void UpdateFlow::checkPackage(const Continuation& then)
+{
+    _context.guard([&] {
+        if (!settings().SERVER_CONFIG_URL.empty())
+            discardOutdatedFolder();
+        then();
+    });
+}
+
 void UpdateFlow::checkVersion()
+{
+    discardOutdatedFolder();
+    getServerConfig([this] { decide(); });
+}
+
+void UpdateFlow::discardOutdatedFolder()
 {
     _context.root.checkFolders();
     _context.root.discardIfOutdated();
-    getServerConfig([this] { decide(); });
 }
 
 void UpdateFlow::decide()

@@ -35,11 +35,17 @@ public:
     /// In the background the flow stops after `onUpdateStart`, and the caller works through the plan of `patcher()`.
     void update(UpdateCallbacks callbacks, bool inBackground = false);
 
+    /// The package check that `update` begins with, as a step of its own, then the continuation. The boot scene runs
+    /// it before the script list, since an app upgrade discards the folder and would take the list's files with it.
+    /// Without an update server nothing is checked, as `update` checks nothing then.
+    void checkPackage(const Continuation& then);
+
     Patcher& patcher() { return _patcher; }
     bool isExtendZipWanted() const { return _extendZip.isWanted(); }
 
 private:
     void checkVersion();
+    void discardOutdatedFolder();
     void decide();
     bool isAppTooOld() const;
     void stopForOldApp();

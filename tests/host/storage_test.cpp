@@ -9,7 +9,16 @@
 #include "support/web/zip_writer.h"
 #include "tool/resources.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace moru::host {
 namespace {
@@ -81,6 +90,69 @@ TEST_F(Storage, DigestsOfFiles)
     EXPECT_EQ(md5file(dir.write("long", std::string(1'000'000, 'a'))), "7707d6ae4e027c70eea2a935c2296f21");
     EXPECT_EQ(md5file(root), std::nullopt);
     EXPECT_EQ(md5file(dir.path()), std::nullopt);
+}
+
+/// A FIFO where a file belongs: whoever opens one end of it waits for the other. After a while the FIFO opens both
+/// ends itself, so that code which waits makes its test fail rather than hang.
+class PlantedFifo {
+public:
+    explicit PlantedFifo(fs::path file) : _file(std::move(file))
+    {
+        fs::create_directories(_file.parent_path());
+        if (::mkfifo(_file.c_str(), S_IRUSR | S_IWUSR) != 0)
+            throw std::system_error(errno, std::generic_category(), "mkfifo");
+        _rescue = std::jthread([file = _file](const std::stop_token& stop) {
+            std::mutex mutex;
+            std::condition_variable_any never;
+            std::unique_lock lock(mutex);
+            never.wait_for(lock, stop, std::chrono::seconds(2), [] { return false; });
+            if (stop.stop_requested())
+                return;
+            // A reader that got in reads to the end once this closes again.
+            const int bothEnds = ::open(file.c_str(), O_RDWR | O_NONBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ::close(bothEnds);
+        });
+    }
+
+    ~PlantedFifo()
+    {
+        _rescue.request_stop();
+        _rescue.join();
+        fs::remove(_file);
+    }
+
+    PlantedFifo(const PlantedFifo&) = delete;
+    PlantedFifo& operator=(const PlantedFifo&) = delete;
+
+private:
+    fs::path _file;
+    std::jthread _rescue;
+};
+
+TEST_F(Storage, NoneWaitsOnAFifoInTheFilesPlace)
+{
+    const auto whileRead = [](const fs::path& file, const auto& use) {
+        const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        use();
+        ::close(reader);
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> uses[] = {
+        {"hashed", [](const auto& file) { EXPECT_EQ(md5file(file), std::nullopt); }},
+        {"read", [](const auto& file) { EXPECT_THROW(FileReader{file}, StorageError); }},
+        {"unpacked", [](const auto& file) { EXPECT_THROW(ZipArchive{file}, StorageError); }},
+        {"written", [](const auto& file) { EXPECT_THROW(FileWriter{file}, StorageError); }},
+        {"appended to",
+         [](const auto& file) { EXPECT_THROW(FileWriter(file, FileWriter::Mode::Append), StorageError); }},
+        {"written while read",
+         [&](const auto& file) { whileRead(file, [&] { EXPECT_THROW(FileWriter{file}, StorageError); }); }},
+    };
+    for (const auto& [use, check] : uses) {
+        const PlantedFifo fifo(root / "fifo");
+        const auto began = std::chrono::steady_clock::now();
+        check(root / "fifo");
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << use;
+    }
 }
 
 TEST_F(Storage, AnArchiveUnpacksOverOlderFiles)

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 
 namespace moru::test {
 namespace {
@@ -67,12 +68,12 @@ ChildProcess::~ChildProcess()
         close(_output);
 }
 
-std::optional<std::string> ChildProcess::readLine()
+std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds patience)
 {
-    constexpr int PATIENCE_MS = 60'000;
     std::string line;
     pollfd output{.fd = _output, .events = POLLIN};
-    for (char byte = 0; poll(&output, 1, PATIENCE_MS) > 0 && read(_output, &byte, 1) == 1; line += byte)
+    for (char byte = 0; poll(&output, 1, static_cast<int>(patience.count())) > 0 && read(_output, &byte, 1) == 1;
+         line += byte)
         if (byte == '\n')
             return line;
     return std::nullopt;
@@ -83,6 +84,22 @@ int ChildProcess::stop(int signal)
     if (!_exitCode)
         kill(_pid, signal);
     return wait();
+}
+
+int ChildProcess::stop(int signal, std::chrono::milliseconds patience)
+{
+    if (!_exitCode)
+        kill(_pid, signal);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    while (!_exitCode && waitpid(_pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return stop(SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!_exitCode)
+        _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return *_exitCode;
 }
 
 int ChildProcess::wait()

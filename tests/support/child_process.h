@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,12 +22,14 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
-    /// The next line of its standard output, without the newline. Nothing once that has ended or stayed silent for a
-    /// minute.
-    std::optional<std::string> readLine();
+    /// The next line of its standard output, without the newline. Nothing once that has ended or stayed silent for as
+    /// long as the patience.
+    std::optional<std::string> readLine(std::chrono::milliseconds patience = std::chrono::minutes(1));
 
     /// Sends the signal and waits for the end. Gives the exit code, or 128 plus the signal that ended it.
     int stop(int signal);
+    /// The same, but a program that has not ended within the patience is killed.
+    int stop(int signal, std::chrono::milliseconds patience);
     int wait();
 
 private:

@@ -1,5 +1,6 @@
 #include "boot/boot_scene.h"
 #include "data/cfg_screen.h"
+#include "host/storage/key_value_store.h"
 #include "host/storage/md5.h"
 #include "scene/login_scene.h"
 #include "support/client/client.h"
@@ -100,6 +101,29 @@ TEST_F(Booting, AScriptListThatNamesOneLargeFileOftenHoldsTheLoginNoLonger)
     const auto took = Clock::now() - began;
     EXPECT_LT(took, seconds(5)) << std::chrono::duration<double>(took).count() << " s";
     EXPECT_FALSE(fs::exists(root / "scripts/large.bin.partial"));
+}
+
+TEST_F(Booting, AnAppUpgradeKeepsWhatTheScriptListBrings)
+{
+    host::KeyValueStore(dir.path() / "data/key_values.json").setString("version", "0.9.0");
+    dir.write(root / "old.txt", "patched for the older app");
+    site.files().write("scripts/live/s/a.txt", "listed");
+    listScript(root / "s/a.txt", host::md5("listed"), 1);
+
+    start();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(readTree(root), (Files{{"s/a.txt", "listed"}}));
+}
+
+TEST_F(Booting, AFolderThatCannotBeCheckedEndsTheBootBeforeTheScriptList)
+{
+    listScript(root / "s/a.txt", host::md5("listed"), 1);
+    fs::create_directories(dir.path() / "elsewhere");
+    fs::create_directory_symlink(dir.path() / "elsewhere", root);
+
+    start().waitFor("alertTitle");
+    EXPECT_EQ(app->text("alertMessage"), sys_strings("T_01"));
+    EXPECT_THAT(site.takeRequests(), IsEmpty());
 }
 
 TEST_F(Booting, KeepsDrawingWhileItChecksTheScriptsAndQuitsAtOnce)

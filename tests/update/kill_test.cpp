@@ -4,7 +4,6 @@
 #include "support/update/update_site.h"
 #include "support/wait_for.h"
 #include "tool/language.h"
-#include "tool/resources.h"
 
 #include <gmock/gmock.h>
 #include <spawn.h>
@@ -68,7 +67,9 @@ struct Killing : testing::Test {
             readTree(site.files().path() / "patch_hd/1.1.0/updateInfo/cn/linux").begin()->second;
         const auto archive = zipOf(archived);
         archiveSize = archive.size();
-        install(site.publishArchive("zips/extend.zip", archive));
+        installClient(
+            dir, site,
+            T(R"({"version": "1.0.0", "extend_info": {%s}})", site.publishArchive("zips/extend.zip", archive)), 5);
 
         site.setPolicy([this, configs = 0](const auto& request) mutable {
             if (request.path.ends_with("update_scripts.json"))
@@ -87,21 +88,6 @@ struct Killing : testing::Test {
             std::ranges::generate(files[T("%s/%d", folder, number)] = std::string(random() % largest, '\0'),
                                   std::ref(random));
         return files;
-    }
-
-    /// A copy of the program whose package describes the extension archive.
-    void install(const std::string& extendInfo)
-    {
-        dir.write("settings.json",
-                  R"({"LOG_LEVEL": 5, "FRAME_WIDTH": 108, "FRAME_HEIGHT": 192, "GAME_SERVER_PORT": 1, )" +
-                      site.clientSettings().substr(1));
-        dir.write("res/package/info.json", T(R"({"version": "1.0.0", "extend_info": {%s}})", extendInfo));
-        dir.write("res/package/files.json", "{}");
-        for (const auto& entry : fs::directory_iterator(resources::packagedRoot()))
-            if (entry.path().filename() != "package")
-                fs::create_symlink(entry, dir.path() / "res" / entry.path().filename());
-        fs::create_directory(dir.path() / "bin");
-        fs::copy_file(programPath("moru"), dir.path() / "bin/moru");
     }
 
     host::KeyValueStore stored() const { return host::KeyValueStore(data / "key_values.json"); }

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <system_error>
 
@@ -31,6 +33,20 @@ void createFoldersOf(const fs::path& file)
     check(error, file);
 }
 
+/// Opens without waiting, and keeps the descriptor only for a regular file.
+int openRegularFile(const fs::path& file, int flags)
+{
+    const int descriptor = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        throw StorageError(file, lastSystemError());
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw StorageError(file, "is not a regular file");
+    }
+    return descriptor;
+}
+
 fs::path followLinks(const fs::path& path)
 {
     std::error_code error;
@@ -49,10 +65,7 @@ FileWriter::FileWriter(fs::path file, Mode mode) : _file(std::move(file))
 {
     createFoldersOf(_file);
     // Not through a link: whoever could plant one would choose where we write.
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (mode == Mode::Append ? O_APPEND : O_TRUNC);
-    _descriptor = ::open(_file.c_str(), flags, S_IRUSR | S_IWUSR);
-    if (_descriptor < 0)
-        throw StorageError(_file, lastSystemError());
+    _descriptor = openRegularFile(_file, O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == Mode::Append ? O_APPEND : O_TRUNC));
 }
 
 FileWriter::~FileWriter()
@@ -75,6 +88,37 @@ void FileWriter::sync()
 {
     if (::fsync(_descriptor) != 0)
         throw StorageError(_file, lastSystemError());
+}
+
+FileReader::FileReader(fs::path file) : _file(std::move(file)), _descriptor(openRegularFile(_file, O_RDONLY)) {}
+
+FileReader::~FileReader()
+{
+    ::close(_descriptor);
+}
+
+std::size_t FileReader::read(std::span<char> buffer)
+{
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const auto count = ::read(_descriptor, buffer.data() + filled, buffer.size() - filled);
+        if (count == 0)
+            break;
+        if (count > 0)
+            filled += static_cast<std::size_t>(count);
+        else if (errno != EINTR)
+            throw StorageError(_file, lastSystemError());
+    }
+    return filled;
+}
+
+std::string FileReader::readAll()
+{
+    std::string content;
+    std::array<char, 65536> buffer{};
+    while (const auto count = read(buffer))
+        content.append(buffer.data(), count);
+    return content;
 }
 
 FolderLock::FolderLock(const fs::path& folder)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ public:
     StorageError(const std::filesystem::path& file, std::string_view problem);
 };
 
-/// Writes a file without buffering, creating its folders. Every failure, a full disk included, is a StorageError.
+/// Writes a regular file without buffering, creating its folders. Every failure, a full disk included, is a
+/// StorageError.
 class FileWriter {
 public:
     enum class Mode { Replace, Append };
@@ -29,6 +31,25 @@ public:
     void write(std::string_view bytes);
     /// Returns once the content would survive a loss of power.
     void sync();
+
+private:
+    std::filesystem::path _file;
+    int _descriptor = -1;
+};
+
+/// Reads an existing regular file. Every failure is a StorageError.
+class FileReader {
+public:
+    /// Never waits to open: a FIFO or a device in the file's place would hold the reader until someone else writes to
+    /// it, so anything but a regular file is refused.
+    explicit FileReader(std::filesystem::path file);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    /// Fills the buffer as far as the file goes, and gives the number of bytes read: fewer only at the end.
+    std::size_t read(std::span<char> buffer);
+    std::string readAll();
 
 private:
     std::filesystem::path _file;

@@ -1,9 +1,10 @@
 #include "host/storage/md5.h"
 
+#include "host/storage/files.h"
+
 #include <openssl/evp.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -46,16 +47,19 @@ std::string md5(std::string_view bytes)
 
 std::optional<std::string> md5file(const std::filesystem::path& file, const std::stop_token& stop)
 {
-    std::ifstream input(file, std::ios::binary);
-    std::array<char, 65536> buffer{};
-    Digest digest;
-    while (input && !stop.stop_requested()) {
-        input.read(buffer.data(), buffer.size());
-        digest.add({buffer.data(), static_cast<std::size_t>(input.gcount())});
-    }
-    if (!input.eof() || input.bad())
+    try {
+        FileReader input(file);
+        std::array<char, 65536> buffer{};
+        Digest digest;
+        while (const auto count = input.read(buffer)) {
+            if (stop.stop_requested())
+                return std::nullopt;
+            digest.add({buffer.data(), count});
+        }
+        return digest.finish();
+    } catch (const StorageError&) {
         return std::nullopt;
-    return digest.finish();
+    }
 }
 
 } // namespace moru::host

@@ -54,6 +54,21 @@ std::vector<std::string> UpdateSite::takeFetched(const std::string& version)
     return paths;
 }
 
+void installClient(const TempDir& folder, const UpdateSite& site, const std::string& info, int logLevel)
+{
+    namespace fs = std::filesystem;
+    folder.write("settings.json",
+                 T(R"({"LOG_LEVEL": %d, "FRAME_WIDTH": 108, "FRAME_HEIGHT": 192, "GAME_SERVER_PORT": 1, )", logLevel) +
+                     site.clientSettings().substr(1));
+    folder.write("res/package/info.json", info);
+    folder.write("res/package/files.json", "{}");
+    for (const auto& entry : fs::directory_iterator(resources::packagedRoot()))
+        if (entry.path().filename() != "package")
+            fs::create_symlink(entry, folder.path() / "res" / entry.path().filename());
+    fs::create_directory(folder.path() / "bin");
+    fs::copy_file(programPath("moru"), folder.path() / "bin/moru");
+}
+
 std::string tableOf(const Files& files)
 {
     auto table = nlohmann::json::object();

@@ -26,6 +26,10 @@ public:
     std::vector<std::string> takeFetched(const std::string& version);
 };
 
+/// A copy of the program in the folder, whose settings lead to the site and whose package is described by `info`, a
+/// JSON object. It logs at that level.
+void installClient(const TempDir& folder, const UpdateSite& site, const std::string& info, int logLevel);
+
 /// The file table of the files, as JSON.
 std::string tableOf(const Files& files);
 
