@@ -7,6 +7,17 @@
 namespace moru::test {
 namespace {
 
+/// The battle page, with the free track, of a player with that much honour.
+void showBattlePageAt(OfflineClient& offline, int honor)
+{
+    pto::UserProp profile = FakeServer::defaultProfile();
+    profile.honor = honor;
+    offline.peer.push(pto::rpc_client_user_prop{profile});
+    offline.client.show<MainScene>();
+    offline.peer.push(pto::rpc_client_honor_token_info{.kind = 1});
+    offline.client.run(Client::settleSeconds);
+}
+
 TEST_P(Tour, BattlePage)
 {
     Client& client = start();
@@ -25,13 +36,7 @@ TEST_P(Tour, BattlePageBeforeTheFirstDeck)
 TEST_P(Tour, BattlePageAtAMilestone)
 {
     // A milestone's threshold leaves the marker nearest the track's left edge, with the longest caption there.
-    OfflineClient& offline = startOffline();
-    pto::UserProp profile = FakeServer::defaultProfile();
-    profile.honor = 1000;
-    offline.peer.push(pto::rpc_client_user_prop{profile});
-    offline.client.show<MainScene>();
-    offline.peer.push(pto::rpc_client_honor_token_info{.kind = 1});
-    offline.client.run(Client::settleSeconds);
+    showBattlePageAt(startOffline(), 1000);
     shot("battle_page_milestone");
 }
 
@@ -39,12 +44,7 @@ TEST_P(Tour, BattlePageScrolledPastTheHonour)
 {
     // The cup has just left the track on the left, and its caption, right of it, is still to be seen leaving.
     OfflineClient& offline = startOffline();
-    pto::UserProp profile = FakeServer::defaultProfile();
-    profile.honor = 3000;
-    offline.peer.push(pto::rpc_client_user_prop{profile});
-    offline.client.show<MainScene>();
-    offline.peer.push(pto::rpc_client_honor_token_info{.kind = 1});
-    offline.client.run(Client::settleSeconds);
+    showBattlePageAt(offline, 3000);
     auto& track = dynamic_cast<host::ListView&>(offline.client.get("lvHonorReward"));
     const double point = HonorTrack::honorPosition(3000, track.getItem(1)->getContentSize().width);
     track.scrollToOffset(point + offline.client.get("spHonorIcon").getContentSize().width / 2 + 60);

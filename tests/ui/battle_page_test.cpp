@@ -26,6 +26,16 @@ struct BattlePage : testing::Test, test::OfflineClient {
         peer.takeRequests();
     }
 
+    /// The free track of a player with these honours.
+    void showTrackAt(int honor, int maxHonor)
+    {
+        pto::UserProp profile = test::FakeServer::defaultProfile();
+        profile.honor = honor;
+        profile.maxHonor = maxHonor;
+        peer.push(pto::rpc_client_user_prop{profile});
+        pushTrack({.kind = 1});
+    }
+
     void tapAndExpectSent(const std::string& path, const std::vector<std::string>& requests)
     {
         client.tap(path);
@@ -73,11 +83,7 @@ TEST_F(BattlePage, TheHonourCaptionStaysWithinTheTrackWhereverTheTrackOpens)
     } cases[] = {{0, 0, 1}, {700, 700, 1}, {1000, 1000, 1}, {6700, 6700, 1}, {640, 720, 1}, {1000, 1040, 0.7}};
     for (const auto& [honor, maxHonor, scale] : cases) {
         SCOPED_TRACE(testing::Message() << honor << " of " << maxHonor);
-        pto::UserProp profile = test::FakeServer::defaultProfile();
-        profile.honor = honor;
-        profile.maxHonor = maxHonor;
-        peer.push(pto::rpc_client_user_prop{profile});
-        pushTrack({.kind = 1});
+        showTrackAt(honor, maxHonor);
         const auto& caption = dynamic_cast<const host::Label&>(client.get("textMyHonor"));
         ASSERT_EQ(caption.getString(), T("我的荣誉值:%s", honor));
         const host::Node* panel = caption.getParent();
@@ -175,11 +181,7 @@ TEST_F(BattlePage, ByTheLeftEndTheHonourMarkerWaitsOutOfViewOnlyOnceTheCaptionRi
     } cases[] = {{3000, 3000, false}, {1000, 1040, true}};
     for (const auto& [honor, maxHonor, isSmaller] : cases) {
         SCOPED_TRACE(testing::Message() << honor << " of " << maxHonor);
-        pto::UserProp profile = test::FakeServer::defaultProfile();
-        profile.honor = honor;
-        profile.maxHonor = maxHonor;
-        peer.push(pto::rpc_client_user_prop{profile});
-        pushTrack({.kind = 1});
+        showTrackAt(honor, maxHonor);
         const host::Node& cup = client.get("spHonorIcon");
         const host::Node& caption = client.get("textMyHonor");
         const double point = HonorTrack::honorPosition(honor, track().getItem(1)->getContentSize().width);
