@@ -12,8 +12,6 @@
 namespace moru {
 namespace {
 
-constexpr int deepestTrace = 64;
-
 struct Throw {
     const void* error = nullptr;
     int depth = 0;

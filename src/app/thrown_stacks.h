@@ -6,6 +6,9 @@
 
 namespace moru {
 
+/// The most frames that a stack trace holds.
+inline constexpr int deepestTrace = 64;
+
 /// The stack of the throw of this error object, innermost call first, from the frame that threw; empty when the
 /// calling thread has not thrown that object lately. An error is known by its most derived object.
 std::span<void* const> thrownStack(const void* error);
