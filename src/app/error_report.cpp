@@ -17,8 +17,6 @@
 namespace moru {
 namespace {
 
-constexpr int deepestTrace = 64;
-
 /// The function's name as it was written, or the symbol when it is no C++ name.
 std::string readable(const char* symbol)
 {

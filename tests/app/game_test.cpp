@@ -1,4 +1,6 @@
 #include "app/config.h"
+#include "app/error_report.h"
+#include "app/thrown_stacks.h"
 #include "scene/battle_exit.h"
 #include "scene/login_scene.h"
 #include "scene/main_scene.h"
@@ -15,6 +17,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 // Outside any unnamed namespace and never inlined, so that a stack trace can name them.
 namespace moru::test {
@@ -37,6 +41,16 @@ namespace moru::test {
         ~CleanUp() { failQuietly(); }
     } cleanUp;
     throw std::runtime_error("the timer failed");
+}
+
+/// Where the error was, once it is freed.
+[[gnu::noinline]] const void* failQuietlyAt()
+{
+    try {
+        throw std::logic_error("dealt with where it arose");
+    } catch (const std::logic_error& error) {
+        return dynamic_cast<const void*>(&error);
+    }
 }
 
 /// The runtime library throws this one.
@@ -162,6 +176,95 @@ TEST(Game, AnErrorInACallbackIsReportedWithTheStackOfTheCallThatThrewIt)
         // The error that a clean-up dealt with on the way is not the one reported.
         EXPECT_THAT(lines[2], testing::Not(testing::HasSubstr("failQuietly"))) << name;
     }
+}
+
+/// The address of the object that an exception pointer holds.
+const void* addressOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return dynamic_cast<const void*>(&exception);
+    } catch (const int& number) {
+        return &number;
+    }
+}
+
+TEST(ErrorReport, ForgetsTheStackOfAnErrorOnceTheErrorIsFreed)
+{
+    // An int has no destructor for the runtime to call, a runtime_error has one.
+    const std::function<void()> throws[] = {[] { throw std::runtime_error("freed"); }, [] { throw 7; }};
+    for (const auto& fail : throws) {
+        std::exception_ptr error;
+        try {
+            fail();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const void* address = addressOf(error);
+        EXPECT_FALSE(thrownStack(address).empty());
+        error = nullptr;
+        EXPECT_TRUE(thrownStack(address).empty());
+    }
+}
+
+TEST(ErrorReport, AnErrorMadeWhereAFreedOneWasThrownGetsNoStackOfThatThrow)
+{
+    const void* freed = test::failQuietlyAt();
+    // Made, not thrown, as a promise stores the error that it is given.
+    const std::exception_ptr stored = std::make_exception_ptr(std::logic_error("stored"));
+    if (addressOf(stored) != freed)
+        GTEST_SKIP() << "the allocator put the second error at another address than the first";
+    try {
+        std::rethrow_exception(stored);
+    } catch (const std::exception& error) {
+        EXPECT_THAT(stackTraceOf(error), testing::Not(testing::HasSubstr("failQuietlyAt")));
+    }
+}
+
+TEST(ErrorReport, AnErrorKeepsTheStackOfItsThrowOnAnyThreadAsLongAsItLives)
+{
+    std::exception_ptr error;
+    try {
+        test::failInTheLibrary();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    const void* address = addressOf(error);
+    std::string trace;
+    std::thread([&trace, kept = std::move(error)] {
+        try {
+            std::rethrow_exception(kept);
+        } catch (const std::exception& rethrown) {
+            trace = stackTraceOf(rethrown);
+        }
+    }).join();
+    EXPECT_THAT(trace, testing::HasSubstr("\tmoru::test::failInTheLibrary()+"));
+    // Freed on the other thread, with the last pointer to it.
+    EXPECT_TRUE(thrownStack(address).empty());
+}
+
+TEST(ErrorReport, RunsTheDestructorOfEveryErrorOnceWhetherItsStackIsKeptOrNot)
+{
+    static int destroyed = 0;
+    struct Counted {
+        Counted() = default;
+        Counted(const Counted&) = default;
+        Counted& operator=(const Counted&) = delete;
+        ~Counted() { ++destroyed; }
+    };
+    // More errors alive at once than any table of stacks would keep.
+    std::vector<std::exception_ptr> alive;
+    for (int i = 0; i < 200; ++i) {
+        try {
+            throw Counted();
+        } catch (...) {
+            alive.push_back(std::current_exception());
+        }
+    }
+    destroyed = 0;
+    alive.clear();
+    EXPECT_EQ(destroyed, 200);
 }
 
 TEST(LoginScene, ShowsItsControlsOnTheVersionAnswerAndSendsTheTypedAccount)
