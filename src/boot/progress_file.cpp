@@ -2,6 +2,7 @@
 
 #include "host/storage/files.h"
 #include "tool/json_view.h"
+#include "tool/resources.h"
 
 #include <sstream>
 
@@ -22,17 +23,6 @@ FileTable readLegacy(const std::string& text)
     }
 }
 
-/// Nothing unless it is a regular file that can be read. Anything else is nothing that we wrote, and the first record
-/// replaces it.
-std::optional<std::string> readRecord(const std::filesystem::path& file)
-{
-    try {
-        return host::FileReader(file).readAll();
-    } catch (const host::StorageError&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 ProgressFile::ProgressFile(const std::filesystem::path& folder)
@@ -41,12 +31,14 @@ ProgressFile::ProgressFile(const std::filesystem::path& folder)
 
 FileTable ProgressFile::load() const
 {
-    if (const auto legacy = readRecord(_legacyFile)) {
+    // Only a regular file is read: anything else in its place is nothing that we wrote, and the first record replaces
+    // it.
+    if (const auto legacy = resources::readFile(_legacyFile)) {
         host::remove(_legacyFile);
         return readLegacy(*legacy);
     }
     FileTable finished;
-    std::istringstream input(readRecord(_file).value_or(""));
+    std::istringstream input(resources::readFile(_file).value_or(""));
     // A last line without its end was cut off while it was written.
     for (std::string line; std::getline(input, line) && !input.eof();)
         if (const auto colon = line.find(':'); colon != std::string::npos)

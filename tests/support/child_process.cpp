@@ -28,6 +28,12 @@ pid_t forkChild()
     return pid;
 }
 
+/// The exit code, or 128 plus the signal that ended the program.
+int exitCodeOf(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments)
@@ -98,7 +104,7 @@ int ChildProcess::stop(int signal, std::chrono::milliseconds patience)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!_exitCode)
-        _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        _exitCode = exitCodeOf(status);
     return *_exitCode;
 }
 
@@ -107,7 +113,7 @@ int ChildProcess::wait()
     if (!_exitCode) {
         int status = 0;
         waitpid(_pid, &status, 0);
-        _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        _exitCode = exitCodeOf(status);
     }
     return *_exitCode;
 }

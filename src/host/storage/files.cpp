@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <system_error>
 
@@ -110,15 +109,6 @@ std::size_t FileReader::read(std::span<char> buffer)
             throw StorageError(_file, lastSystemError());
     }
     return filled;
-}
-
-std::string FileReader::readAll()
-{
-    std::string content;
-    std::array<char, 65536> buffer{};
-    while (const auto count = read(buffer))
-        content.append(buffer.data(), count);
-    return content;
 }
 
 FolderLock::FolderLock(const fs::path& folder)

@@ -49,7 +49,6 @@ public:
 
     /// Fills the buffer as far as the file goes, and gives the number of bytes read: fewer only at the end.
     std::size_t read(std::span<char> buffer);
-    std::string readAll();
 
 private:
     std::filesystem::path _file;
