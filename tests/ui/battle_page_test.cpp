@@ -199,6 +199,65 @@ TEST_F(BattlePage, ByTheLeftEndTheHonourMarkerWaitsOutOfViewOnlyOnceTheCaptionRi
     }
 }
 
+TEST_F(BattlePage, OnceTheHonourCupAndItsCaptionHaveLeftTheTrackTheyStayGoneWhileItScrollsOn)
+{
+    // Where the highest honour's crown follows close behind, the caption right of the cup is set small by the left
+    // end, and the crown leaves the track after the cup.
+    const struct {
+        int honor;
+        int maxHonor;
+    } cases[] = {{1000, 1040}, {700, 760}, {0, 40}, {2500, 2600}, {3000, 3000}, {150, 420}, {6700, 6700}};
+    for (const auto& [honor, maxHonor] : cases) {
+        SCOPED_TRACE(testing::Message() << honor << " of " << maxHonor);
+        showTrackAt(honor, maxHonor);
+        host::ListView& list = track();
+        const host::Node& cup = client.get("spHonorIcon");
+        const host::Node& crown = client.get("spHistoryHonorIcon");
+        const auto& caption = dynamic_cast<const host::Label&>(client.get("textMyHonor"));
+        const host::Rect view = caption.getParent()->getParent()->getWorldBoundingBox();
+        const double visible = list.getContentSize().width;
+        const double point = HonorTrack::honorPosition(honor, list.getItem(1)->getContentSize().width);
+        const bool isCrownShown = honor != maxHonor;
+
+        // 2 while the cup waits beyond the right end, 1 while it stands on the track, 0 while it waits before the
+        // left end; each entry is where the cup took that place.
+        using Places = std::vector<std::pair<int, double>>;
+        const auto scan = [&](double from, double to, Places& places) {
+            const double step = from < to ? 0.5 : -0.5;
+            for (double offset = from; (to - offset) * step >= 0; offset += step) {
+                list.scrollToOffset(offset);
+                const double x = cup.getPosition().x;
+                const int place = x == -500 ? 0 : x == visible + 500 ? 2 : 1;
+                if (places.empty() || places.back().first != place)
+                    places.emplace_back(place, offset);
+                const double at = point - offset;
+                if (place != 1 || at < 0 || at > visible)
+                    continue;
+                // While the cup's point is in view, its caption lies whole within the track and clear of the crown.
+                const host::Rect text = caption.getNodeToWorldTransform().bounds(caption.getLayout().bounds);
+                const host::Rect marker = crown.getWorldBoundingBox();
+                const bool isInTheWay =
+                    isCrownShown && marker.x >= cup.getWorldBoundingBox().right() && marker.x < view.right();
+                if (text.x < view.x - 1e-6 || text.right() > view.right() + 1e-6 ||
+                    (isInTheWay && text.right() > marker.x + 1e-6)) {
+                    ADD_FAILURE() << "the caption at offset " << offset;
+                    return;
+                }
+            }
+        };
+        // Scrolling on, the cup waits beyond the right end, stands on the track and waits before the left end, each
+        // once at most and in that order; scrolling back it passes the same way in reverse.
+        Places on;
+        Places back;
+        scan(0, list.getMaxScrollOffset(), on);
+        scan(list.getMaxScrollOffset(), 0, back);
+        const auto place = &std::pair<int, double>::first;
+        EXPECT_TRUE(std::ranges::is_sorted(on, std::ranges::greater{}, place)) << testing::PrintToString(on);
+        EXPECT_TRUE(std::ranges::is_sorted(back, {}, place)) << testing::PrintToString(back);
+        EXPECT_THAT(on, testing::Contains(testing::Key(1)));
+    }
+}
+
 TEST_F(BattlePage, TheDeckInUseStandsOnTheIslandWithItsLevels)
 {
     const auto slot = [&](int i) -> BallSmallItem& {

@@ -159,9 +159,13 @@ HonorTrack::CaptionReach HonorTrack::placeHonorCaption()
     const double gap = _captionGap * _spHonorIcon.getScaleX();
     double rightEnd = view.right();
     if (_lbHistoryHonorProgress.isVisible()) {
-        const host::Rect crown = _spHistoryHonorIcon.getWorldBoundingBox();
-        if (crown.x >= cup.right())
-            rightEnd = std::min(rightEnd, crown.x);
+        // The crown starts at its point, and the caption keeps clear of that point even while the crown waits out of
+        // view: the crown leaving after the cup gives the caption no room back, so the cup that left does not return.
+        const double crown = _spHistoryHonorIcon.getParent()
+                                 ->convertToWorldSpace({_historyHonorPos - _lvHonorReward.getScrollOffset(), 0})
+                                 .x;
+        if (crown >= cup.right())
+            rightEnd = std::min(rightEnd, crown);
     }
     const double roomLeft = cup.x + gap - view.x;
     const double roomRight = rightEnd - (cup.right() - gap);
