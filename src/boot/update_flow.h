@@ -45,7 +45,7 @@ public:
 
 private:
     void checkVersion();
-    void discardOutdatedFolder();
+    void discardOutdatedFolder(const Continuation& then);
     void decide();
     bool isAppTooOld() const;
     void stopForOldApp();
@@ -59,6 +59,7 @@ private:
     ExtendZip _extendZip;
     UpdateCallbacks _callbacks;
     bool _inBackground = false;
+    Subscription _folderCheck;
 };
 
 } // namespace moru

@@ -66,7 +66,7 @@ TEST_F(SpecialFiles, HoldNeitherTheBootNorTheQuit)
     std::vector<std::pair<SpecialFile, std::string>> cases;
     // The flow's own records among them: what stands in their place is not ours, and gives way.
     for (const char* place : {"update_root/s/a.txt", "update_root/tmp/ext.zip", "update_root/update_progress.txt",
-                              "update_root/update_progress.txt.partial"})
+                              "update_root/update_progress.txt.partial", "update_root/updateInfo.zip"})
         cases.emplace_back(SpecialFile::Fifo, place);
     for (const auto kind : plantableKinds())
         for (const char* place : {"update_root/e.txt.partial", "key_values.json.partial"})
