@@ -95,7 +95,7 @@ void UpdateFlow::decide()
     if (_extendZip.isWanted() && !settings().isQQGameFirstRun) {
         _callbacks.onExtendZipStart();
         return _extendZip.downloadExtentZip([this](double percent) { _callbacks.onUpdateProgress({percent}); },
-                                            [this] { checkVersion(); });
+                                            [this] { _callbacks.onExtendZipUnpacked([this] { checkVersion(); }); });
     }
     _extendZip.removeLeftover();
 

@@ -20,6 +20,8 @@ struct UpdateCallbacks {
     /// After the last file, or when the server offers no patching at all.
     Continuation onUpdateFinish = [] {};
     Continuation onExtendZipStart = [] {};
+    /// Once the extension archive has been unpacked over the folder; the flow goes on when `then` is called.
+    std::function<void(const Continuation& then)> onExtendZipUnpacked = [](const Continuation& then) { then(); };
 };
 
 /// Every failure ends in an alert whose button ends the application; no continuation runs after it.
