@@ -91,7 +91,13 @@ void UpdateMgr::download_update_scripts(const JsonView& list, Continuation cb)
     if (list.isArray())
         for (const JsonView& entry : list.elements())
             entries.push_back({entry.get<std::string>("url"), readMd5(entry["md5"])});
+    _entries = entries;
     _refresher.refresh(std::move(entries), std::move(cb));
+}
+
+void UpdateMgr::recheck_update_scripts(const Continuation& cb)
+{
+    _refresher.refresh(_entries, cb);
 }
 
 PatchRepair::PatchRepair(UpdateContext& context)

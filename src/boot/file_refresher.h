@@ -35,6 +35,9 @@ public:
 
     /// Only the first call of a run fetches the list.
     void check_update_scripts(const Continuation& cb);
+    /// Brings the files of the list that this run fetched up to date once more, without fetching the list again: an
+    /// archive unpacked over the folder since then may have replaced some of them.
+    void recheck_update_scripts(const Continuation& cb);
 
 private:
     void download_update_scripts(const JsonView& list, Continuation cb);
@@ -43,6 +46,7 @@ private:
     UpdateHttp _http;
     FileRefresher _refresher;
     bool _is_done = false;
+    std::deque<FileEntry> _entries;
 };
 
 /// Mends patched files that no longer match the installed file table.

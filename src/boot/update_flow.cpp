@@ -64,23 +64,26 @@ void UpdateFlow::update(UpdateCallbacks callbacks, bool inBackground)
 
 void UpdateFlow::checkPackage(const Continuation& then)
 {
-    _context.guard([&] {
-        if (!settings().SERVER_CONFIG_URL.empty())
-            discardOutdatedFolder();
-        then();
-    });
+    _context.guard([&] { settings().SERVER_CONFIG_URL.empty() ? then() : discardOutdatedFolder(then); });
 }
 
 void UpdateFlow::checkVersion()
 {
-    discardOutdatedFolder();
-    getServerConfig([this] { decide(); });
+    discardOutdatedFolder([this] { getServerConfig([this] { decide(); }); });
 }
 
-void UpdateFlow::discardOutdatedFolder()
+void UpdateFlow::discardOutdatedFolder(const Continuation& then)
 {
     _context.root.checkFolders();
-    _context.root.discardIfOutdated();
+    // The table is as large as the server made it, so it is read off the main thread.
+    const auto isDamaged = std::make_shared<bool>();
+    auto work = [isDamaged, &root = _context.root](const std::stop_token& /*stop*/) {
+        *isDamaged = root.isInstalledTableDamaged();
+    };
+    _folderCheck = _context.inBackground(std::move(work), [this, isDamaged, then] {
+        _context.root.discardIfOutdated(*isDamaged);
+        then();
+    });
 }
 
 void UpdateFlow::decide()
@@ -92,7 +95,7 @@ void UpdateFlow::decide()
     if (_extendZip.isWanted() && !settings().isQQGameFirstRun) {
         _callbacks.onExtendZipStart();
         return _extendZip.downloadExtentZip([this](double percent) { _callbacks.onUpdateProgress({percent}); },
-                                            [this] { checkVersion(); });
+                                            [this] { _callbacks.onExtendZipUnpacked([this] { checkVersion(); }); });
     }
     _extendZip.removeLeftover();
 

@@ -20,6 +20,8 @@ struct UpdateCallbacks {
     /// After the last file, or when the server offers no patching at all.
     Continuation onUpdateFinish = [] {};
     Continuation onExtendZipStart = [] {};
+    /// Once the extension archive has been unpacked over the folder; the flow goes on when `then` is called.
+    std::function<void(const Continuation& then)> onExtendZipUnpacked = [](const Continuation& then) { then(); };
 };
 
 /// Every failure ends in an alert whose button ends the application; no continuation runs after it.
@@ -45,7 +47,7 @@ public:
 
 private:
     void checkVersion();
-    void discardOutdatedFolder();
+    void discardOutdatedFolder(const Continuation& then);
     void decide();
     bool isAppTooOld() const;
     void stopForOldApp();
@@ -59,6 +61,7 @@ private:
     ExtendZip _extendZip;
     UpdateCallbacks _callbacks;
     bool _inBackground = false;
+    Subscription _folderCheck;
 };
 
 } // namespace moru

@@ -56,10 +56,7 @@ void UpdateHttp::download(const std::string& url, const std::filesystem::path& t
 {
     if (!onError)
         onError = alertOn(url);
-    const auto partial = host::partialPath(target);
-    // Whatever has that name goes, so that the download makes a file of its own: writing into one that has another
-    // name as well would change a file that is not ours.
-    host::remove(partial);
+    const auto partial = host::freshPartialPath(target);
     auto request = updateRequest(_context, url, kind);
     request.saveTo = partial;
     request.maxBytes = MAX_FILE_BYTES;
@@ -69,14 +66,14 @@ void UpdateHttp::download(const std::string& url, const std::filesystem::path& t
             try {
                 host::replaceFile(partial, target);
             } catch (const host::StorageError&) {
-                host::remove(partial);
+                host::removeUnlessFolder(partial);
                 throw;
             }
             if (_context.isOn(host::DevicePlatform::Ios))
                 _context.platform.device().addSkipBackupAttributeToItemAtPath(target);
             return onSaved();
         }
-        host::remove(partial);
+        host::removeUnlessFolder(partial);
         if (!response.ok())
             return reportFailure(response, onError);
         gLogger::error("md5 error", url);

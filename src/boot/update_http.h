@@ -32,7 +32,7 @@ public:
     void getConfigData(const std::string& url, std::function<void(const JsonView&)> ok, RequestFailed err = {});
 
     /// Saves beside the target, and renames into place only what arrived whole and has the MD5, if one is given.
-    /// Whatever happens, nothing is left beside the target.
+    /// Whatever happens, nothing is left beside the target but a folder that stood there, on which it fails.
     void download(const std::string& url, const std::filesystem::path& target, std::optional<std::string> md5,
                   const Continuation& onSaved, RequestFailed onError = {}, Transfer kind = Transfer::Download);
 

@@ -83,9 +83,23 @@ void UpdateRoot::setNumber(std::string_view key, std::int64_t value)
     require(_keyValues.setInteger(key, value), key);
 }
 
-void UpdateRoot::discardIfOutdated()
+bool UpdateRoot::isInstalledTableDamaged() const
 {
-    if (compareVersion(_package.version, installedVersion()) <= 0 && !fs::exists(_folder / OLD_LAYOUT_MARK))
+    std::error_code missing;
+    if (!fs::exists(installedTablePath(), missing) || fs::is_directory(installedTablePath(), missing))
+        return false;
+    try {
+        unpackFileTable(installedTablePath());
+        return false;
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+}
+
+void UpdateRoot::discardIfOutdated(bool isTableDamaged)
+{
+    if (!isTableDamaged && compareVersion(_package.version, installedVersion()) <= 0 &&
+        !fs::exists(_folder / OLD_LAYOUT_MARK))
         return;
     // In this order, an interruption at any point leaves a state that the next start mends.
     setFlag(update_key::IS_PATCHING, true);

@@ -66,8 +66,14 @@ public:
     void setText(std::string_view key, std::string_view value);
     void setNumber(std::string_view key, std::int64_t value);
 
-    /// Goes back to the package when that is newer than the installed update, or the folder has an older layout.
-    void discardIfOutdated();
+    /// True when something other than a folder stands in the installed table's place and cannot be read as a table.
+    /// The files of the folder are then vouched for by nothing. Reads the whole table, so it belongs off the main
+    /// thread.
+    bool isInstalledTableDamaged() const;
+    /// Goes back to the package when that is newer than the installed update, the folder has an older layout, or its
+    /// table is damaged. A folder in the table's place is left to fail where the table is read: it may hold what a
+    /// player put there.
+    void discardIfOutdated(bool isTableDamaged);
 
 private:
     void forgetArchives();

@@ -4,6 +4,7 @@
 #include "host/storage/md5.h"
 #include "host/storage/zip_archive.h"
 #include "support/log_capture.h"
+#include "support/special_file.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
 #include "support/web/zip_writer.h"
@@ -163,6 +164,47 @@ TEST_F(Storage, AnArchiveUnpacksOverOlderFiles)
 
     EXPECT_EQ(readFile(root / "a/b.txt"), large);
     EXPECT_EQ(readFile(root / "c/empty"), "");
+}
+
+TEST_F(Storage, WhatStandsWhereAFileIsWrittenBeforeItsRenameGivesWayUnlessItIsAFolder)
+{
+    const auto outside = dir.path() / "outside";
+    const auto file = root / "file";
+    const auto partial = partialPath(file);
+
+    std::vector<std::pair<std::string, std::function<void()>>> plants = {
+        {"a second name of another file", [&] { fs::create_hard_link(outside, partial); }},
+        {"a link", [&] { fs::create_symlink(outside, partial); }},
+    };
+    for (const auto kind : test::plantableKinds())
+        plants.emplace_back(nameOf(kind), [&, kind] { test::plant(kind, partial); });
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"written in one step", [&] { writeFileAtomically(file, "new"); }},
+        {"unpacked",
+         [&] {
+             ZipArchive(dir.write("in.zip", zipOf({{"file", "new"}}))).extractTo(root);
+         }},
+    };
+    for (const auto& [what, write] : writers) {
+        SCOPED_TRACE(what);
+        for (const auto& [planted, makeIt] : plants) {
+            SCOPED_TRACE(planted);
+            fs::remove_all(root);
+            fs::create_directories(root);
+            dir.write(outside, "precious");
+            makeIt();
+            EXPECT_NO_THROW(write());
+            EXPECT_EQ(readFile(file), "new");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(partial)));
+            EXPECT_EQ(readFile(outside), "precious");
+        }
+
+        // A folder may hold what someone put there.
+        fs::remove_all(root);
+        dir.write(partial / "mine", "kept");
+        EXPECT_THROW(write(), StorageError);
+        EXPECT_EQ(readFile(partial / "mine"), "kept");
+    }
 }
 
 TEST_F(Storage, HostileArchivesWriteNothing)

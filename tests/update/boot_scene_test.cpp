@@ -299,5 +299,40 @@ TEST_F(Booting, SaysWhenTheArchiveIsBeingUnpacked)
     EXPECT_TRUE(app->waitUntil([&] { return isFinished; }));
 }
 
+TEST_F(Booting, TheScriptListsCopyIsTheOneAtLoginThoughTheArchiveUnpacksOverIt)
+{
+    site.files().write("scripts/live/s/fix.txt", "FIX2");
+    listScript(root / "s/fix.txt", host::md5("FIX2"), 1);
+    site.announce("1.0.0", R"("gIsExtendZip": true)");
+    const auto archive = zipOf({{"s/fix.txt", "FROMZIP"}, {"e.txt", "E"}});
+    setPackage(T(R"("version": "1.0.0", "extend_info": {%s})", site.publishArchive("zips/e.zip", archive)));
+    client.reset();
+
+    // The two starts that unpack the archive: one on an empty folder, and one that discards the older app's folder.
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"a first install", [] {}},
+        {"the first start after an upgrade",
+         [&] {
+             host::KeyValueStore store(dir.path() / "data/key_values.json");
+             store.setString("version", "0.9.0");
+             store.setBool("HasDownloadExtendZip", true);
+             dir.write(root / "s/fix.txt", "patched for the older app");
+         }},
+    };
+    for (const auto& [what, prepare] : starts) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dir.path() / "data");
+        prepare();
+        app.emplace(GameOptions{.dataDir = dir.path() / "data"});
+        Boot boot(host::Platform::getInstance(), host::director().scheduler(), PackageInfo::load(dir.path()), {});
+        std::optional<std::string> atLogin;
+        app->show<BootScene>(boot, [&] { atLogin = resources::readFile(root / "s/fix.txt").value_or("none"); });
+
+        ASSERT_TRUE(app->waitUntil([&] { return atLogin.has_value(); }));
+        EXPECT_EQ(atLogin, "FIX2");
+        EXPECT_EQ(resources::readFile(root / "e.txt"), "E");
+    }
+}
+
 } // namespace
 } // namespace moru::test

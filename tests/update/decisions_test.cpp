@@ -2,11 +2,14 @@
 #include "boot/screen_fit.h"
 #include "boot/update_url_mgr.h"
 #include "boot/version.h"
+#include "support/special_file.h"
+#include "tool/resources.h"
 #include "update/update_fixture.h"
 
 namespace moru::test {
 namespace {
 
+namespace fs = std::filesystem;
 using host::DevicePlatform;
 using Decisions = UpdateFixture;
 
@@ -99,6 +102,42 @@ TEST_F(Decisions, AFolderOfTheOlderLayoutIsFetchedAnew)
 
     EXPECT_EQ(restartAndUpdate(), "done");
     EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}}));
+}
+
+TEST_F(Decisions, AnInstalledTableThatCannotBeReadIsNoTable)
+{
+    const auto table = root / "updateInfo.zip";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"no archive", [&] { dir.write(table, "<html>"); }},
+        {"no table inside",
+         [&] {
+             dir.write(table, zipOf({{"t", "[1]"}}));
+         }},
+        {"a FIFO", [&] { plant(SpecialFile::Fifo, table); }},
+    };
+    for (const auto& [what, replace] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dir.path() / "data");
+        site.publish("1.1.0", {{"a", "A"}, {"b", "B"}});
+        ASSERT_EQ(restartAndUpdate(), "done");
+        fs::remove(table);
+        replace();
+
+        // Patched anew from the package's table, as the files of the folder can no longer be vouched for.
+        site.publish("1.2.0", {{"a", "A2"}, {"b", "B"}});
+        EXPECT_EQ(restartAndUpdate(), "done");
+        EXPECT_THAT(site.takeFetched("1.2.0"), ElementsAre("a", "b"));
+        EXPECT_EQ(patchedFiles(), (Files{{"a", "A2"}, {"b", "B"}}));
+        EXPECT_EQ(installedVersion(), "1.2.0");
+    }
+
+    // A folder in its place may hold what a player put there.
+    fs::remove(table);
+    dir.write(table / "mine", "kept");
+    site.publish("1.3.0", {{"a", "A3"}});
+    EXPECT_EQ(restartAndUpdate(), failure);
+    EXPECT_EQ(resources::readFile(table / "mine"), "kept");
+    EXPECT_EQ(resources::readFile(root / "b"), "B");
 }
 
 TEST_F(Decisions, ADevelopmentAreaComparesItsBranchWhateverTheVersion)

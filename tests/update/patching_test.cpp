@@ -2,6 +2,7 @@
 #include "boot/file_refresher.h"
 #include "host/storage/md5.h"
 #include "tool/event_mgr.h"
+#include "tool/resources.h"
 #include "update/update_fixture.h"
 
 #include <sys/resource.h>
@@ -225,11 +226,17 @@ TEST_F(Patching, AStagingFolderThatBecomesALinkWhileTheUpdateRunsIsRefused)
 
 TEST_F(Patching, AFileThatCannotTakeItsPlaceLeavesNothingBehind)
 {
-    dir.write(root / "d/x", "");
     site.publish("1.1.0", {{"a", "A"}, {"d", "D"}});
-    EXPECT_EQ(restartAndUpdate(), failure);
-    EXPECT_FALSE(fs::exists(root / "d.partial"));
-    EXPECT_EQ(installedVersion(), "1.0.0");
+    // A folder where the file or its download goes may hold what a player put there.
+    for (const char* folder : {"d", "a.partial"}) {
+        SCOPED_TRACE(folder);
+        fs::remove_all(root);
+        dir.write(root / folder / "x", "mine");
+        EXPECT_EQ(restartAndUpdate(), failure);
+        EXPECT_FALSE(fs::exists(root / "d.partial"));
+        EXPECT_EQ(resources::readFile(root / folder / "x"), "mine");
+        EXPECT_EQ(installedVersion(), "1.0.0");
+    }
 }
 
 TEST_F(Patching, AnIPhoneAsksBeforeUsingMobileData)

@@ -1,12 +1,12 @@
-/// Runs the real client with a FIFO where the update reads or writes a file.
+/// Runs the real client with a FIFO, a socket or a device where the update reads or writes a file.
 #include "host/storage/md5.h"
 #include "support/child_process.h"
+#include "support/special_file.h"
 #include "support/update/update_site.h"
 #include "tool/language.h"
 #include "tool/resources.h"
 
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 
 #include <csignal>
 
@@ -31,14 +31,11 @@ struct SpecialFiles : testing::Test {
         installClient(dir, site, T(R"({"version": "1.0.0", "extend_info": {%s}})", archive), 2);
     }
 
-    /// Starts the client on an empty data folder with a FIFO in that place of `update_root`.
-    ChildProcess startWithFifo(const std::string& place) const
+    /// Starts the client on an empty data folder with a file of that kind in that place of it.
+    ChildProcess startWith(SpecialFile kind, const std::string& place) const
     {
         fs::remove_all(data);
-        const auto fifo = data / "update_root" / place;
-        fs::create_directories(fifo.parent_path());
-        if (mkfifo(fifo.c_str(), S_IRUSR | S_IWUSR) != 0)
-            throw std::system_error(errno, std::generic_category(), "mkfifo");
+        plant(kind, data / place);
         // The client logs to its standard error, and a test reads the standard output.
         return ChildProcess("/bin/sh", {"-c", R"(exec "$0" "$@" 2>&1)", dir.path() / "bin/moru", "--settings",
                                         dir.path() / "settings.json", "--data-dir", data});
@@ -66,20 +63,25 @@ struct SpecialFiles : testing::Test {
 
 TEST_F(SpecialFiles, HoldNeitherTheBootNorTheQuit)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"s/a.txt", LOGIN},
-        {"tmp/ext.zip", LOGIN},
-        {"update_progress.txt", LOGIN},
-        {"e.txt.partial", ALERT},
-    };
-    for (const auto& [place, expected] : cases) {
-        ChildProcess client = startWithFifo(place);
-        EXPECT_EQ(outcome(client), expected) << place;
-        EXPECT_EQ(resources::readFile(data / "update_root/s/a.txt"), "listed") << place;
+    std::vector<std::pair<SpecialFile, std::string>> cases;
+    // The flow's own records among them: what stands in their place is not ours, and gives way.
+    for (const char* place : {"update_root/s/a.txt", "update_root/tmp/ext.zip", "update_root/update_progress.txt",
+                              "update_root/update_progress.txt.partial", "update_root/updateInfo.zip"})
+        cases.emplace_back(SpecialFile::Fifo, place);
+    for (const auto kind : plantableKinds())
+        for (const char* place : {"update_root/e.txt.partial", "key_values.json.partial"})
+            cases.emplace_back(kind, place);
+
+    for (const auto& [kind, place] : cases) {
+        SCOPED_TRACE(std::string(nameOf(kind)) + " at " + place);
+        ChildProcess client = startWith(kind, place);
+        EXPECT_EQ(outcome(client), LOGIN);
+        EXPECT_EQ(resources::readFile(data / "update_root/s/a.txt"), "listed");
+        EXPECT_EQ(resources::readFile(data / "update_root/e.txt"), "unpacked");
 
         const auto stopping = Clock::now();
-        EXPECT_EQ(client.stop(SIGTERM, seconds(5)), 0) << place;
-        EXPECT_LT(Clock::now() - stopping, seconds(1)) << place;
+        EXPECT_EQ(client.stop(SIGTERM, seconds(5)), 0);
+        EXPECT_LT(Clock::now() - stopping, seconds(1));
     }
 }
 

@@ -143,9 +143,16 @@ fs::path partialPath(const fs::path& file)
     return fs::path(file) += PARTIAL_SUFFIX;
 }
 
+fs::path freshPartialPath(const fs::path& file)
+{
+    auto partial = partialPath(file);
+    removeUnlessFolder(partial);
+    return partial;
+}
+
 void writeFileAtomically(const fs::path& file, std::string_view content)
 {
-    const auto partial = partialPath(file);
+    const auto partial = freshPartialPath(file);
     try {
         FileWriter writer(partial);
         writer.write(content);
@@ -170,6 +177,15 @@ void remove(const fs::path& path)
 {
     std::error_code error;
     fs::remove_all(path, error);
+    check(error, path);
+}
+
+void removeUnlessFolder(const fs::path& path)
+{
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(path, error)))
+        return;
+    fs::remove(path, error);
     check(error, path);
 }
 

@@ -79,6 +79,11 @@ inline constexpr std::string_view PARTIAL_SUFFIX = ".partial";
 /// The name under which a file is written before it is renamed into place.
 std::filesystem::path partialPath(const std::filesystem::path& file);
 
+/// The same name, with whatever stood there deleted, so that the writer makes a file of its own: a FIFO or a device
+/// there refuses the writer for good, and writing into a second name of another file would change that file. A folder
+/// stays, and the writer fails on it.
+std::filesystem::path freshPartialPath(const std::filesystem::path& file);
+
 /// Writes beside the file and renames the result into place.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view content);
 
@@ -87,6 +92,9 @@ void replaceFile(const std::filesystem::path& source, const std::filesystem::pat
 
 /// Deletes a file, or a folder with everything in it. Links are deleted, never followed. A missing path is no error.
 void remove(const std::filesystem::path& path);
+
+/// Deletes whatever stands at the path but a folder, which may hold what someone put there. A missing path is no error.
+void removeUnlessFolder(const std::filesystem::path& path);
 
 /// True for "a/b.png"; false for a path that is empty or absolute, or has an empty, "." or ".." segment, a
 /// backslash, a colon or a control character.

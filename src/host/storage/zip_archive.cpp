@@ -62,7 +62,7 @@ void ZipArchive::extractTo(const std::filesystem::path& folder, const std::stop_
 
     for (const auto& entry : _entries) {
         const auto target = folder / entry.name;
-        const auto partial = partialPath(target);
+        const auto partial = freshPartialPath(target);
         try {
             FileWriter writer(partial);
             stream(entry, [&](std::string_view piece) {
