@@ -266,6 +266,17 @@ TEST_F(Connected, APushedSchemaMayRenumberMessagesAndReshapeRecords)
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_battle_arena_quit()"));
 }
 
+TEST_F(Connected, APushedSchemaThatGoesOnAfterANulIsRefused)
+{
+    Schema next = peer.schema;
+    next.function_cfg.erase(next.idOf("rpc_server_moru_upgrade"));
+    peer.push(rpc_client_update_pto_str{{writeSchema(next) + std::string("\0 not json", 10)}});
+    EXPECT_TRUE(logged("the pushed schema is refused"));
+
+    server().send(pto::rpc_server_moru_upgrade{7});
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_moru_upgrade(7)"));
+}
+
 TEST_F(Connected, TheLoginRecordCarriesTheHostsValuesAndNoTokenReachesTheLog)
 {
     login().gOpenId = "alice";
