@@ -130,7 +130,7 @@ bool HttpTransfer::openFile()
 
 bool HttpTransfer::refuseAsTooLarge()
 {
-    // Said here, since the request ends as one that failed, and a sender may tell no more than that.
+    // Logged here: the request ends as one that failed, and whoever sent it need not say why.
     auto reason = fmt::format("the response is larger than the {} bytes allowed", _request.maxBytes);
     gLogger::warn(_request.url, reason);
     return refuse(HttpFailure::TooLarge, std::move(reason));
