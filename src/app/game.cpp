@@ -20,6 +20,8 @@ namespace {
 
 constexpr int reminderId = 1;
 constexpr int reminderDelaySeconds = 48 * 60 * 60;
+/// The answer is the player's address in a small object; this is room for far more, and is read within a frame.
+constexpr std::uint64_t maxClientInfoBytes = std::uint64_t{64} << 10U;
 
 /// A failure ends the callback that it happened in, and the game goes on.
 void reportCallbackError(const std::exception& error)
@@ -74,11 +76,12 @@ Game::~Game()
 
 void Game::requestClientInfo()
 {
+    const auto take = [this](const host::HttpResponse& response) {
+        if (response.ok())
+            _extraCfg = readClientInfo(response.body);
+    };
     _clientInfoRequest =
-        _platform.http().send({.url = settings().CLIENT_INFO_URL}, [this](const host::HttpResponse& response) {
-            if (response.ok())
-                _extraCfg = readClientInfo(response.body);
-        });
+        _platform.http().send({.url = settings().CLIENT_INFO_URL, .maxBytes = maxClientInfoBytes}, take);
 }
 
 void Game::usePatchedFiles()

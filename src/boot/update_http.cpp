@@ -35,20 +35,27 @@ void reportFailure(const host::HttpResponse& response, const RequestFailed& onEr
 
 void UpdateHttp::get(const std::string& url, std::function<void(const std::string&)> onBody, RequestFailed onError)
 {
+    fetch(updateRequest(_context, url), std::move(onBody), std::move(onError));
+}
+
+void UpdateHttp::getConfigData(const std::string& url, std::function<void(const JsonView&)> ok, RequestFailed err)
+{
+    auto request = updateRequest(_context, url);
+    request.maxBytes = MAX_CONFIG_BYTES;
+    fetch(
+        std::move(request), [url, ok](const std::string& body) { ok(JsonDocument(url, body).root()); }, std::move(err));
+}
+
+void UpdateHttp::fetch(host::HttpRequest request, std::function<void(const std::string&)> onBody, RequestFailed onError)
+{
     if (!onError)
-        onError = alertOn(url);
-    send(updateRequest(_context, url), [onBody, onError](const host::HttpResponse& response) {
+        onError = alertOn(request.url);
+    send(std::move(request), [onBody = std::move(onBody), onError](const host::HttpResponse& response) {
         if (response.ok())
             onBody(response.body);
         else
             reportFailure(response, onError);
     });
-}
-
-void UpdateHttp::getConfigData(const std::string& url, std::function<void(const JsonView&)> ok, RequestFailed err)
-{
-    get(
-        url, [url, ok](const std::string& body) { ok(JsonDocument(url, body).root()); }, std::move(err));
 }
 
 void UpdateHttp::download(const std::string& url, const std::filesystem::path& target, std::optional<std::string> md5,

@@ -11,6 +11,9 @@ using RequestFailed = std::function<void(RequestError kind, int code)>;
 
 /// The most that a server may make the client store as one file, whatever it says of the file's size.
 inline constexpr std::uint64_t MAX_FILE_BYTES = std::uint64_t{256} << 20U;
+/// The most that a configuration may hold. It is a small object, read as it arrives, and this much is read well within
+/// a frame.
+inline constexpr std::uint64_t MAX_CONFIG_BYTES = std::uint64_t{256} << 10U;
 
 /// A small request ends within the time-out. A download of a file or an archive may take longer, as long as it
 /// keeps moving; one that crawls would hold the boot screen for good.
@@ -29,6 +32,7 @@ public:
     explicit UpdateHttp(UpdateContext& context) : _context(context) {}
 
     void get(const std::string& url, std::function<void(const std::string& body)> onBody, RequestFailed onError = {});
+    /// A configuration larger than MAX_CONFIG_BYTES is a failure.
     void getConfigData(const std::string& url, std::function<void(const JsonView&)> ok, RequestFailed err = {});
 
     /// Saves beside the target, and renames into place only what arrived whole and has the MD5, if one is given.
@@ -42,6 +46,7 @@ public:
     RequestFailed alertOn(std::string url) const;
 
 private:
+    void fetch(host::HttpRequest request, std::function<void(const std::string& body)> onBody, RequestFailed onError);
     void send(host::HttpRequest request, host::HttpClient::Callback step);
 
     UpdateContext& _context;

@@ -1,5 +1,7 @@
 #include "tool/json_reader.h"
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace moru {
@@ -7,11 +9,47 @@ namespace {
 
 using nlohmann::json;
 
+/// Hands the text to the parser a byte at a time, and keeps a note of how far it has gone: the parser tells that only
+/// of a fault of its own.
+class TextCursor {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = char;
+
+    TextCursor(const char* at, const char** reached) : _at(at), _reached(reached) {}
+
+    /// The library's lexer takes a NUL for the end of the text and would ignore whatever follows. A NUL has no place
+    /// in JSON text, so it is handed over as another control character, which the lexer refuses wherever it stands.
+    char operator*() const { return *_at == '\0' ? '\x01' : *_at; }
+
+    TextCursor& operator++()
+    {
+        *_reached = ++_at;
+        return *this;
+    }
+
+    TextCursor operator++(int)
+    {
+        TextCursor before = *this;
+        ++*this;
+        return before;
+    }
+
+    bool operator==(const TextCursor& other) const { return _at == other._at; }
+
+private:
+    const char* _at;
+    const char** _reached;
+};
+
 /// Builds the value as the parser reads it. The library's own depth callback would do, but at the end of every object
 /// it searches the enclosing array again, which makes a long array of objects cost the square of its length.
 class Builder {
 public:
-    explicit Builder(int maxDepth) : _maxDepth(static_cast<std::size_t>(maxDepth)) {}
+    explicit Builder(int maxDepth) : _maxDepth(maxDepth) {}
 
     // The parser's interface, whose names are fixed.
     // NOLINTBEGIN(readability-identifier-naming)
@@ -44,10 +82,13 @@ public:
     }
     // NOLINTEND(readability-identifier-naming)
 
-    std::variant<json, JsonFault> take(bool isRead)
+    /// The parser stops as soon as a callback refuses, so `reached` is where a fault of depth showed.
+    std::variant<json, JsonFault> take(bool isRead, std::size_t reached)
     {
         if (isRead)
             return std::move(_root);
+        if (_fault.kind == JsonFault::Kind::TooDeep)
+            _fault.byte = reached;
         return _fault;
     }
 
@@ -55,7 +96,7 @@ private:
     /// A value's depth is the number of arrays and objects open around it.
     bool isTooDeep()
     {
-        if (_open.size() <= _maxDepth)
+        if (std::cmp_less_equal(_open.size(), _maxDepth))
             return false;
         _fault = {JsonFault::Kind::TooDeep};
         return true;
@@ -96,7 +137,7 @@ private:
         return true;
     }
 
-    std::size_t _maxDepth;
+    int _maxDepth;
     json _root;
     std::vector<json*> _open;
     json::string_t _key;
@@ -108,8 +149,10 @@ private:
 std::variant<json, JsonFault> readJson(std::string_view text, int maxDepth)
 {
     Builder builder(maxDepth);
-    const bool isRead = json::sax_parse(text, &builder);
-    return builder.take(isRead);
+    const char* reached = text.data();
+    const bool isRead =
+        json::sax_parse(TextCursor(text.data(), &reached), TextCursor(text.data() + text.size(), &reached), &builder);
+    return builder.take(isRead, static_cast<std::size_t>(reached - text.data()));
 }
 
 } // namespace moru

@@ -22,8 +22,9 @@ struct JsonFault {
     std::size_t byte = 0;
 };
 
-/// The value of the text, which must be one JSON value and nothing more. A value that `maxDepth` arrays and objects
-/// enclose is still taken; one inside that is a fault.
+/// The value of the text, which must be one JSON value and nothing more: anything after it but whitespace, a NUL
+/// included, makes the text no JSON. A value that `maxDepth` arrays and objects enclose is still taken; one inside
+/// that is a fault, so a negative limit takes nothing.
 std::variant<nlohmann::json, JsonFault> readJson(std::string_view text, int maxDepth);
 
 } // namespace moru

@@ -1,7 +1,11 @@
 #include "tool/resources.h"
 
+#include "tool/regular_file.h"
+
+#include <fcntl.h>
+
 #include <algorithm>
-#include <fstream>
+#include <array>
 #include <vector>
 
 namespace moru::resources {
@@ -54,14 +58,20 @@ std::optional<std::string> read(std::string_view path)
 
 std::optional<std::string> readFile(const fs::path& file)
 {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error)
+    // Opened at once, not looked at first: what is looked at may be swapped for a FIFO before it is opened.
+    RegularFile input(file, O_RDONLY);
+    if (!input.isOpen())
         return std::nullopt;
-    std::string content(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return content;
+    std::string content;
+    std::array<char, 65536> buffer{};
+    while (true) {
+        const auto count = input.read(buffer);
+        if (!count)
+            return std::nullopt;
+        content.append(buffer.data(), *count);
+        if (*count < buffer.size())
+            return content;
+    }
 }
 
 } // namespace moru::resources

@@ -20,7 +20,7 @@ std::optional<std::filesystem::path> find(std::string_view path);
 /// The content of a resource; nothing when it is missing or unreadable.
 std::optional<std::string> read(std::string_view path);
 
-/// The content of any regular file; nothing when it is missing or unreadable.
+/// The content of any regular file; nothing when it is missing or unreadable, or anything else stands in its place.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
 } // namespace moru::resources

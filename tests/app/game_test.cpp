@@ -121,13 +121,16 @@ TEST(Game, ReportsEachStayInTheBackgroundOnce)
     EXPECT_TRUE(log.contains("Enter foreground error!!!!!!!!!!!!"));
 }
 
-TEST(Game, TakesItsAddressFromAClientInfoAnswerOfStatus200Only)
+TEST(Game, TakesItsAddressFromASmallClientInfoAnswerOfStatus200Only)
 {
+    const test::LogCapture log;
     const std::tuple<int, std::string, std::string> cases[] = {
         {200, R"({"IP": "10.1.2.3", "other": 1})", "10.1.2.3"},
         {200, "<html>", ""},
         {200, R"({"IP": 7})", ""},
         {404, R"({"IP": "10.1.2.3"})", ""},
+        {200, test::paddedJson(R"("IP": "10.1.2.3")", 64 << 10), "10.1.2.3"},
+        {200, test::paddedJson(R"("IP": "10.1.2.3")", (64 << 10) + 1), ""},
     };
     for (const auto& [status, body, ip] : cases) {
         test::WebServer web;
@@ -142,9 +145,10 @@ TEST(Game, TakesItsAddressFromAClientInfoAnswerOfStatus200Only)
         // An answer that must change nothing cannot be waited for, so it is given a while to arrive.
         const bool changed =
             offline.client.waitUntil([&] { return !game.extra_cfg().IP.empty(); }, ip.empty() ? 0.3 : 20);
-        EXPECT_EQ(changed, !ip.empty()) << body;
-        EXPECT_EQ(game.extra_cfg().IP, ip) << body;
+        EXPECT_EQ(changed, !ip.empty()) << body.substr(0, 40);
+        EXPECT_EQ(game.extra_cfg().IP, ip) << body.substr(0, 40);
     }
+    EXPECT_TRUE(log.contains("the response is larger than the 65536 bytes allowed"));
 }
 
 TEST(Game, OutlivesAFailingCallback)

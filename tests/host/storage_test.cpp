@@ -11,7 +11,7 @@
 #include "tool/resources.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,6 +154,34 @@ TEST_F(Storage, NoneWaitsOnAFifoInTheFilesPlace)
         check(root / "fifo");
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << use;
     }
+}
+
+TEST_F(Storage, AFifoSwappedInAfterTheFileWasLookedAtIsNotWaitedOnEither)
+{
+    const PlantedFifo fifo(root / "fifo");
+    const auto regular = dir.write(root / "regular", "content");
+    const auto file = root / "file";
+    // Puts one and then the other in the file's place, as fast as it can.
+    std::jthread swapper([&](const std::stop_token& stop) {
+        for (bool isFifo = false; !stop.stop_requested(); isFifo = !isFifo) {
+            std::error_code ignored;
+            fs::create_hard_link(isFifo ? root / "fifo" : regular, root / "next", ignored);
+            fs::rename(root / "next", file, ignored);
+        }
+    });
+
+    int reads = 0;
+    std::chrono::steady_clock::duration longest{};
+    for (const auto began = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - began < std::chrono::milliseconds(500);) {
+        const auto before = std::chrono::steady_clock::now();
+        const auto content = readFile(file);
+        longest = std::max(longest, std::chrono::steady_clock::now() - before);
+        reads += content == "content" ? 1 : 0;
+        EXPECT_THAT(content, testing::AnyOf(std::nullopt, "content"));
+    }
+    EXPECT_LT(longest, std::chrono::seconds(1));
+    EXPECT_GT(reads, 0);
 }
 
 TEST_F(Storage, AnArchiveUnpacksOverOlderFiles)

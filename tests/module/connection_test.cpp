@@ -55,11 +55,17 @@ TEST_F(Connecting, ByDomainTakesTheResolversLastAnswerAndElseTheDomain)
     WebServer resolver;
     settings().isUsedIPV6 = true;
     settings().DNS_RESOLVER_URL = resolver.url();
-    const std::string answer = R"({"Answer":[{"data":"alias.example"},{"data":"10.1.2.3"}]})";
+    const std::string answers = R"("Answer":[{"data":"alias.example"},{"data":"10.1.2.3"}])";
+    const std::string answer = "{" + answers + "}";
     const std::pair<WebServer::Reply, std::string> cases[] = {
-        {{200, answer}, "10.1.2.3"},       {{500, answer}, "game.example"},
-        {{200, "{}"}, "game.example"},     {{200, R"({"Answer":[]})"}, "game.example"},
-        {{200, "<html>"}, "game.example"}, {{200, R"({"Answer":[{"data":4}]})"}, "game.example"},
+        {{200, answer}, "10.1.2.3"},
+        {{500, answer}, "game.example"},
+        {{200, "{}"}, "game.example"},
+        {{200, R"({"Answer":[]})"}, "game.example"},
+        {{200, "<html>"}, "game.example"},
+        {{200, R"({"Answer":[{"data":4}]})"}, "game.example"},
+        {{200, paddedJson(answers, 64 << 10)}, "10.1.2.3"},
+        {{200, paddedJson(answers, (64 << 10) + 1)}, "game.example"},
     };
     peer.connectGame();
     for (const auto& lookup : cases) {
@@ -72,6 +78,7 @@ TEST_F(Connecting, ByDomainTakesTheResolversLastAnswerAndElseTheDomain)
         const auto request = resolver.takeRequests().at(0);
         EXPECT_EQ(request.path + "?" + request.query, "/resolve?name=game.example");
     }
+    EXPECT_TRUE(logged("the response is larger than the 65536 bytes allowed"));
 }
 
 TEST_F(Connecting, HttpParametersGoIntoTheQueryOrTheBody)
@@ -264,6 +271,17 @@ TEST_F(Connected, APushedSchemaMayRenumberMessagesAndReshapeRecords)
     EXPECT_THAT(peer.takeRequests(), IsEmpty());
     server().send(pto::rpc_server_battle_arena_quit{});
     EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_battle_arena_quit()"));
+}
+
+TEST_F(Connected, APushedSchemaThatGoesOnAfterANulIsRefused)
+{
+    Schema next = peer.schema;
+    next.function_cfg.erase(next.idOf("rpc_server_moru_upgrade"));
+    peer.push(rpc_client_update_pto_str{{writeSchema(next) + std::string("\0 not json", 10)}});
+    EXPECT_TRUE(logged("the pushed schema is refused"));
+
+    server().send(pto::rpc_server_moru_upgrade{7});
+    EXPECT_THAT(peer.takeRequests(), ElementsAre("rpc_server_moru_upgrade(7)"));
 }
 
 TEST_F(Connected, TheLoginRecordCarriesTheHostsValuesAndNoTokenReachesTheLog)

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,19 @@ pid_t forkChild()
 int exitCodeOf(int status)
 {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/// The exit code of a program that has ended; nothing while it runs (with WNOHANG). A wait that fails has no exit
+/// code to give, and must not pass for one.
+std::optional<int> reap(pid_t pid, int options)
+{
+    int status = 0;
+    pid_t reaped = 0;
+    while ((reaped = waitpid(pid, &status, options)) < 0 && errno == EINTR) {
+    }
+    if (reaped < 0)
+        throw std::system_error(errno, std::generic_category(), "waitpid");
+    return reaped == 0 ? std::nullopt : std::optional(exitCodeOf(status));
 }
 
 } // namespace
@@ -69,7 +83,11 @@ ChildProcess::ChildProcess(const std::function<int()>& main)
 
 ChildProcess::~ChildProcess()
 {
-    stop(SIGKILL);
+    try {
+        stop(SIGKILL);
+    } catch (const std::system_error&) {
+        // The test has been told; there is nothing left to wait for.
+    }
     if (_output >= 0)
         close(_output);
 }
@@ -97,24 +115,18 @@ int ChildProcess::stop(int signal, std::chrono::milliseconds patience)
     if (!_exitCode)
         kill(_pid, signal);
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    int status = 0;
-    while (!_exitCode && waitpid(_pid, &status, WNOHANG) == 0) {
+    while (!_exitCode && !(_exitCode = reap(_pid, WNOHANG))) {
         if (std::chrono::steady_clock::now() > deadline)
             return stop(SIGKILL);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (!_exitCode)
-        _exitCode = exitCodeOf(status);
     return *_exitCode;
 }
 
 int ChildProcess::wait()
 {
-    if (!_exitCode) {
-        int status = 0;
-        waitpid(_pid, &status, 0);
-        _exitCode = exitCodeOf(status);
-    }
+    if (!_exitCode)
+        _exitCode = reap(_pid, 0);
     return *_exitCode;
 }
 

@@ -26,7 +26,8 @@ public:
     /// long as the patience.
     std::optional<std::string> readLine(std::chrono::milliseconds patience = std::chrono::minutes(1));
 
-    /// Sends the signal and waits for the end. Gives the exit code, or 128 plus the signal that ended it.
+    /// Sends the signal and waits for the end. Gives the exit code, or 128 plus the signal that ended it. A wait that
+    /// fails throws std::system_error.
     int stop(int signal);
     /// The same, but a program that has not ended within the patience is killed.
     int stop(int signal, std::chrono::milliseconds patience);

@@ -67,6 +67,52 @@ TEST(JsonReader, ReadsEveryValueKindAndKeepsTheLastOfATwiceGivenName)
     EXPECT_TRUE(std::get<json>(read)["b"][0].is_number_unsigned());
 }
 
+TEST(JsonReader, TakesOneValueAndWhitespaceOnlyAndSaysWhereItStopped)
+{
+    using namespace std::string_literals;
+    using enum JsonFault::Kind;
+    struct Case {
+        std::string text;
+        int maxDepth;
+        std::optional<JsonFault> fault;
+    };
+    const std::string deepInside = R"({"a": [1, 2], "b": {"c": [[]]}})";
+    const Case cases[] = {
+        {"{\"a\": 1} \r\n\t", 16, std::nullopt},
+        {"{\"a\": 1}\0{\"b\": 2}"s, 16, JsonFault{NotJson, 9}},
+        {"{\"a\": 1} \n\0 "s, 16, JsonFault{NotJson, 11}},
+        {"{\"a\": 1} x", 16, JsonFault{NotJson, 10}},
+        {"\0"s, 16, JsonFault{NotJson, 1}},
+        {"[1,\0 2]"s, 16, JsonFault{NotJson, 4}},
+        {"\"a\0b\""s, 16, JsonFault{NotJson, 3}},
+        {"12\0"s, 16, JsonFault{NotJson, 3}},
+        {"[[[]]]", 1, JsonFault{TooDeep, 3}},
+        {R"([["x"]])", 1, JsonFault{TooDeep, 5}},
+        {R"([{"a": 1}])", 1, JsonFault{TooDeep, 5}},
+        {deepInside, 2, JsonFault{TooDeep, deepInside.find("[[]]") + 2}},
+        {R"(["x"])", 0, JsonFault{TooDeep, 4}},
+        {"[]", 0, std::nullopt},
+        {"1", -1, JsonFault{TooDeep, 1}},
+        {"[]", -1, JsonFault{TooDeep, 1}},
+        {R"("")", -5, JsonFault{TooDeep, 2}},
+    };
+    for (const auto& [text, maxDepth, fault] : cases) {
+        SCOPED_TRACE(testing::Message() << maxDepth << ": " << testing::PrintToString(text));
+        const auto read = readJson(text, maxDepth);
+        if (!fault) {
+            EXPECT_EQ(std::get<json>(read), json::parse(text));
+            continue;
+        }
+        const auto* found = std::get_if<JsonFault>(&read);
+        if (found == nullptr) {
+            ADD_FAILURE() << "taken";
+            continue;
+        }
+        EXPECT_EQ(found->kind, fault->kind);
+        EXPECT_EQ(found->byte, fault->byte);
+    }
+}
+
 TEST(JsonReader, ADocumentNamesItsFaultAndWhereItIs)
 {
     const std::pair<std::string, std::string> faults[] = {

@@ -122,8 +122,9 @@ TEST_F(Archives, AServerCannotSendMoreThanThePackageDescribes)
         fs::remove_all(root);
         const auto earlier = static_cast<std::ptrdiff_t>(log.lines().size());
         EXPECT_EQ(fetch(), failure) << file;
-        EXPECT_THAT(std::vector(log.lines().begin() + earlier, log.lines().end()),
-                    testing::Contains(testing::HasSubstr("the response is larger than allowed")))
+        EXPECT_THAT(
+            std::vector(log.lines().begin() + earlier, log.lines().end()),
+            testing::Contains(testing::HasSubstr(fmt::format("larger than the {} bytes allowed", archive.size()))))
             << file;
         EXPECT_THAT(readTree(root), ElementsAre(testing::Pair(file, testing::SizeIs(testing::Le(archive.size())))))
             << "its partial file alone, and no longer than described";

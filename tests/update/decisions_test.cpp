@@ -51,6 +51,21 @@ TEST_F(Decisions, ABadConfigurationChangesNothing)
     }
 }
 
+TEST_F(Decisions, AConfigurationLargerThanOneCanBeIsAFailure)
+{
+    const std::string members = R"("gVersion": "1.0.0", "updateURL": "")";
+    const std::pair<std::size_t, std::string> cases[] = {
+        {MAX_CONFIG_BYTES, "done"},
+        {MAX_CONFIG_BYTES + 1, failure},
+        {std::size_t{8} << 20U, failure},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        disturb("config.json", {.status = 200, .body = paddedJson(members, bytes)});
+        EXPECT_EQ(restartAndUpdate(), expected) << bytes;
+    }
+    EXPECT_TRUE(log.contains("config.json?v=1700000000\tthe response is larger than the 262144 bytes allowed"));
+}
+
 TEST_F(Decisions, NothingIsFetchedWhenPatchingIsOff)
 {
     for (const char* more : {R"("updateURL": "", "gVersion": null)", R"("gVerifyVersion": "1.0.0")"}) {

@@ -276,13 +276,18 @@ TEST_F(Patching, TheScriptListFetchesWhatDiffersOnceARun)
 
 TEST_F(Patching, AScriptListThatIsNoListIsPassedOver)
 {
-    for (const char* body : {"{}", "<html>"}) {
+    site.files().write("scripts/live/b", "B");
+    const std::string endedByANul = T(R"([{"url": "b", "md5": "%s"}])", md5("B")) + '\0' + "[{";
+    for (const std::string& body : {std::string("{}"), std::string("<html>"), endedByANul}) {
         site.files().write("scripts/live/update_scripts.json", body);
         UpdateMgr scripts(client->context);
         scripts.check_update_scripts(done());
         EXPECT_EQ(outcome(), "done");
     }
-    EXPECT_THAT(client->device.reports, ElementsAre("[update scripts]invalid json string, <html>"));
+    EXPECT_THAT(client->device.reports, ElementsAre("[update scripts]invalid json string, <html>",
+                                                    "[update scripts]invalid json string, " + endedByANul));
+    EXPECT_EQ(site.takeRequests().size(), 3U) << "the lists alone";
+    EXPECT_THAT(patchedFiles(), IsEmpty());
 }
 
 TEST_F(Patching, RepairFetchesOnlyPatchedFilesThatHaveChanged)

@@ -44,6 +44,10 @@ void ReadMessageText(benchmark::State& state, const std::string& text)
 }
 
 BENCHMARK_CAPTURE(ReadUpdateDocument, EmptyObjects1MiB, emptyObjects(1 << 20))->Unit(benchmark::kMillisecond);
+// The largest configuration that the update takes, in the shape that is slowest to read, on the main thread.
+BENCHMARK_CAPTURE(ReadUpdateDocument, EmptyObjects256KiB, emptyObjects(256 << 10))->Unit(benchmark::kMillisecond);
+// The largest DNS answer or client information, likewise.
+BENCHMARK_CAPTURE(ReadMessageText, EmptyObjects64KiB, emptyObjects(64 << 10))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadUpdateDocument, ScriptList50000, scriptList(50'000))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadMessageText, EmptyObjects1MiB, emptyObjects(1 << 20))->Unit(benchmark::kMillisecond);
 

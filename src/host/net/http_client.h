@@ -27,7 +27,8 @@ struct HttpRequest {
     std::uint32_t minBytesPerSecond = 1;
     /// When set, how long the whole request may last, however it moves.
     std::optional<std::chrono::seconds> totalTimeout{};
-    /// The largest body, or the largest the saved file may grow.
+    /// The largest body, or the largest the saved file may grow. A larger one ends the request as failed. A body read
+    /// on the main thread is bounded to what its request can need.
     std::uint64_t maxBytes = std::uint64_t{8} << 20U;
 
     /// When set, the body of a 200 or 206 response is written here as it arrives; any other body is dropped.

@@ -1,5 +1,9 @@
 #include "host/net/http_transfer.h"
 
+#include "tool/logger.h"
+
+#include <fmt/core.h>
+
 namespace moru::host {
 namespace {
 
@@ -99,7 +103,7 @@ bool HttpTransfer::take(std::string_view piece)
         if (savesBody() && !_file && !openFile())
             return false;
         if (_startPos + _received + piece.size() > _request.maxBytes)
-            return refuse(HttpFailure::TooLarge, "the response is larger than allowed");
+            return refuseAsTooLarge();
         if (_file)
             _file->write(piece);
         else if (_request.saveTo.empty())
@@ -122,6 +126,14 @@ bool HttpTransfer::openFile()
     }
     _file.emplace(_request.saveTo, _startPos > 0 ? FileWriter::Mode::Append : FileWriter::Mode::Replace);
     return true;
+}
+
+bool HttpTransfer::refuseAsTooLarge()
+{
+    // Logged here: the request ends as one that failed, and whoever sent it need not say why.
+    auto reason = fmt::format("the response is larger than the {} bytes allowed", _request.maxBytes);
+    gLogger::warn(_request.url, reason);
+    return refuse(HttpFailure::TooLarge, std::move(reason));
 }
 
 bool HttpTransfer::refuse(HttpFailure failure, std::string reason)

@@ -33,6 +33,7 @@ private:
     bool savesBody() const;
     bool take(std::string_view piece);
     bool openFile();
+    bool refuseAsTooLarge();
     bool refuse(HttpFailure failure, std::string reason);
 
     HttpRequest _request;

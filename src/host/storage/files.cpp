@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,18 +31,12 @@ void createFoldersOf(const fs::path& file)
     check(error, file);
 }
 
-/// Opens without waiting, and keeps the descriptor only for a regular file.
-int openRegularFile(const fs::path& file, int flags)
+RegularFile openRegularFile(const fs::path& file, int flags)
 {
-    const int descriptor = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0)
-        throw StorageError(file, lastSystemError());
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        throw StorageError(file, "is not a regular file");
-    }
-    return descriptor;
+    RegularFile opened(file, flags);
+    if (!opened.isOpen())
+        throw StorageError(file, opened.problem());
+    return opened;
 }
 
 fs::path followLinks(const fs::path& path)
@@ -64,18 +57,15 @@ FileWriter::FileWriter(fs::path file, Mode mode) : _file(std::move(file))
 {
     createFoldersOf(_file);
     // Not through a link: whoever could plant one would choose where we write.
-    _descriptor = openRegularFile(_file, O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == Mode::Append ? O_APPEND : O_TRUNC));
+    _output = openRegularFile(_file, O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == Mode::Append ? O_APPEND : O_TRUNC));
 }
 
-FileWriter::~FileWriter()
-{
-    ::close(_descriptor);
-}
+FileWriter::~FileWriter() = default;
 
 void FileWriter::write(std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const auto written = ::write(_descriptor, bytes.data(), bytes.size());
+        const auto written = ::write(_output.descriptor(), bytes.data(), bytes.size());
         if (written >= 0)
             bytes.remove_prefix(static_cast<std::size_t>(written));
         else if (errno != EINTR)
@@ -85,30 +75,20 @@ void FileWriter::write(std::string_view bytes)
 
 void FileWriter::sync()
 {
-    if (::fsync(_descriptor) != 0)
+    if (::fsync(_output.descriptor()) != 0)
         throw StorageError(_file, lastSystemError());
 }
 
-FileReader::FileReader(fs::path file) : _file(std::move(file)), _descriptor(openRegularFile(_file, O_RDONLY)) {}
+FileReader::FileReader(fs::path file) : _file(std::move(file)), _input(openRegularFile(_file, O_RDONLY)) {}
 
-FileReader::~FileReader()
-{
-    ::close(_descriptor);
-}
+FileReader::~FileReader() = default;
 
 std::size_t FileReader::read(std::span<char> buffer)
 {
-    std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const auto count = ::read(_descriptor, buffer.data() + filled, buffer.size() - filled);
-        if (count == 0)
-            break;
-        if (count > 0)
-            filled += static_cast<std::size_t>(count);
-        else if (errno != EINTR)
-            throw StorageError(_file, lastSystemError());
-    }
-    return filled;
+    const auto count = _input.read(buffer);
+    if (!count)
+        throw StorageError(_file, _input.problem());
+    return *count;
 }
 
 FolderLock::FolderLock(const fs::path& folder)

@@ -1,6 +1,8 @@
 /// File operations that leave either the old content or the new one behind, whenever the process ends.
 #pragma once
 
+#include "tool/regular_file.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -34,14 +36,13 @@ public:
 
 private:
     std::filesystem::path _file;
-    int _descriptor = -1;
+    RegularFile _output;
 };
 
 /// Reads an existing regular file. Every failure is a StorageError.
 class FileReader {
 public:
-    /// Never waits to open: a FIFO or a device in the file's place would hold the reader until someone else writes to
-    /// it, so anything but a regular file is refused.
+    /// Never waits to open, and refuses anything but a regular file.
     explicit FileReader(std::filesystem::path file);
     ~FileReader();
     FileReader(const FileReader&) = delete;
@@ -52,7 +53,7 @@ public:
 
 private:
     std::filesystem::path _file;
-    int _descriptor = -1;
+    RegularFile _input;
 };
 
 /// Keeps other processes that take the same lock waiting while it lives. It never outlives its process.

@@ -138,4 +138,10 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
     }
 }
 
+std::string paddedJson(std::string_view members, std::size_t bytes)
+{
+    const std::string start = "{" + std::string(members) + R"(, "pad": ")";
+    return start + std::string(bytes - start.size() - 2, 'x') + "\"}";
+}
+
 } // namespace moru::test

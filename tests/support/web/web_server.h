@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -78,5 +79,9 @@ private:
     int _port = 0;
     std::jthread _thread;
 };
+
+/// A JSON object of the members (written as in an object, without the braces) and a text "pad" that makes it exactly
+/// so many bytes long: a body at the most that a request takes, or just past it.
+std::string paddedJson(std::string_view members, std::size_t bytes);
 
 } // namespace moru::test

@@ -1,0 +1,73 @@
+#include "tool/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace moru {
+namespace {
+
+std::string lastSystemError()
+{
+    return std::generic_category().message(errno);
+}
+
+} // namespace
+
+RegularFile::RegularFile(const std::filesystem::path& file, int flags)
+    : _descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR))
+{
+    if (_descriptor < 0) {
+        _problem = lastSystemError();
+        return;
+    }
+    struct stat status {};
+    if (::fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(std::exchange(_descriptor, -1));
+        _problem = "is not a regular file";
+    }
+}
+
+RegularFile::~RegularFile()
+{
+    if (isOpen())
+        ::close(_descriptor);
+}
+
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : _descriptor(std::exchange(other._descriptor, -1)), _problem(std::move(other._problem))
+{}
+
+RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
+{
+    if (this != &other) {
+        if (isOpen())
+            ::close(_descriptor);
+        _descriptor = std::exchange(other._descriptor, -1);
+        _problem = std::move(other._problem);
+    }
+    return *this;
+}
+
+std::optional<std::size_t> RegularFile::read(std::span<char> buffer)
+{
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const auto count = ::read(_descriptor, buffer.data() + filled, buffer.size() - filled);
+        if (count == 0)
+            break;
+        if (count > 0) {
+            filled += static_cast<std::size_t>(count);
+        } else if (errno != EINTR) {
+            _problem = lastSystemError();
+            return std::nullopt;
+        }
+    }
+    return filled;
+}
+
+} // namespace moru
