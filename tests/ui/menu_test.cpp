@@ -161,6 +161,38 @@ TEST_F(Menu, TheHugeMailsOfAServerAreRefusedAndNoOpeningLogsTheOthersAgain)
     EXPECT_EQ(count("k2"), toldOfK2);
 }
 
+TEST_F(Menu, AFullMailboxMakesItsRowsAFewAFrameInTheOrderOfTheStore)
+{
+    pto::rpc_client_mail_list full;
+    for (std::size_t mail = 0; mail < EmailData::MAX_MAILS; ++mail)
+        full.mails.push_back({.glbkey = std::to_string(mail),
+                              .type = EmailData::TYPE_ORG,
+                              .reward = R"({"gold": 5, "diamond": 1})",
+                              .time = 90,
+                              .sender = {T("寄件人%d", mail)}});
+    peer.push(full);
+    const auto open = [&] {
+        client.tap("spbtnMore");
+        client.tap("view_menu/'信箱'", 0);
+        return &dynamic_cast<host::ListView&>(client.get("view_email_message/lvPnl"));
+    };
+
+    // Closed before all rows are made, and opened again.
+    host::ListView* list = open();
+    EXPECT_THAT(list->getItemCount(), testing::AllOf(testing::Gt(0), testing::Lt(50)));
+    client.run(test::Client::settleSeconds);
+    EXPECT_LT(list->getItemCount(), EmailData::MAX_MAILS);
+    client.tap("spbtnClose");
+    EXPECT_EQ(BasePopLayer::getCurPopLayerNum(), 0);
+
+    list = open();
+    ASSERT_TRUE(client.waitUntil([&] { return list->getItemCount() == EmailData::MAX_MAILS; }));
+    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#500/textMessageTitle"), "寄件人499");
+    client.tap("view_email_message/lvPnl/rootPanel#500/imgBtnReceicve");
+    EXPECT_THAT(peer.takeRequests(), ElementsAre(R"(rpc_server_mail_pick_reward("499",0))"));
+    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#500/textbtnDesc"), "已领取");
+}
+
 TEST_F(Menu, ASliderNeverQuiteSilencesItsVolume)
 {
     choose("设置");
