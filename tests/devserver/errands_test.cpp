@@ -146,9 +146,8 @@ TEST_F(Errands, LoginFillsEveryStoreWithSomethingToShow)
     EXPECT_THAT(states, SizeIs(3));
 
     EXPECT_THAT(email_data().getEmailListData(), SizeIs(6));
-    for (const pto::Mail& mail : email_data().getEmailListData())
-        EXPECT_THAT(EmailData::unpackFMTMsgId(mail.message.msg),
-                    testing::Not(testing::ContainsRegex("%|invalid|T\\(")));
+    for (const StoredMail& mail : email_data().getEmailListData())
+        EXPECT_THAT(mail.text, testing::Not(testing::ContainsRegex("%|invalid|T\\(")));
     EXPECT_EQ(notice_data().getNoticeType(), 1);
     EXPECT_THAT(notice_data().getVerDescList(), SizeIs(2));
     EXPECT_THAT(emoji_data().getMyEmoji(), SizeIs(5));

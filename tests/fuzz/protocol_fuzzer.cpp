@@ -11,7 +11,6 @@
 #include "module/network/rpc.h"
 #include "module/pto_data/arena_data.h"
 #include "module/pto_data/battle_data.h"
-#include "module/pto_data/email_data.h"
 #include "module/pto_data/moru_data.h"
 #include "module/pto_data/notice_data.h"
 #include "module/pto_data/page_ball_data.h"
@@ -111,10 +110,6 @@ void readStores()
         std::ranges::for_each(row.player.balls, drawBall);
     if (battle_data().getMyPlayerInfo().sideIndex != 0)
         std::ranges::for_each(battle_data().getOpponentPlayerInfo().balls, drawBall);
-    for (const pto::Mail& mail : email_data().getEmailListData()) {
-        EmailData::getAttachments(mail);
-        EmailData::unpackFMTMsgId(mail.message.msg);
-    }
     SkinData::getSkinCfg().at(skin_data().getCurSkinId());
     notice_data().showNotice();
 }

@@ -10,6 +10,15 @@ namespace {
 using namespace pto;
 using Mailbox = SessionTest;
 
+/// The key of each stored mail, in the store's order.
+std::vector<std::string> mailKeys()
+{
+    std::vector<std::string> keys;
+    for (const StoredMail& mail : email_data().getEmailListData())
+        keys.push_back(mail.record.glbkey);
+    return keys;
+}
+
 struct Notices : SessionTest {
     static void enterMainScene() { gEventMgr.trigEvent(gEventConst::EV_ENTER_MAIN_SCENE); }
 
@@ -22,15 +31,14 @@ struct Notices : SessionTest {
 
 TEST_F(Mailbox, ListsUntakenMailsFirstAndNewOnesAtTheFront)
 {
-    const auto keys = [] { return each(email_data().getEmailListData(), &Mail::glbkey); };
     peer.push(rpc_client_mail_list{{{.glbkey = "a", .isPicked = 1}, {.glbkey = "b"}, {.glbkey = "c"}}});
     peer.push(rpc_client_mail_add{{.glbkey = "d"}});
-    EXPECT_THAT(keys(), ElementsAre("d", "b", "c", "a"));
+    EXPECT_THAT(mailKeys(), ElementsAre("d", "b", "c", "a"));
 
     email_data().markPicked("d");
     peer.push(rpc_client_mail_del{"b"});
     peer.push(rpc_client_mail_del{"unknown"});
-    EXPECT_THAT(keys(), ElementsAre("c", "d", "a"));
+    EXPECT_THAT(mailKeys(), ElementsAre("c", "d", "a"));
 }
 
 TEST_F(Mailbox, AFullMailboxDropsTheLastTakenMailsFirst)
@@ -40,14 +48,14 @@ TEST_F(Mailbox, AFullMailboxDropsTheLastTakenMailsFirst)
         mails.push_back({.glbkey = std::to_string(mail)});
     peer.push(rpc_client_mail_list{mails});
     EXPECT_TRUE(logged("mails: 1 dropped, beyond the limit of 500"));
-    EXPECT_EQ(email_data().getEmailListData().back().glbkey, "500");
+    EXPECT_EQ(mailKeys().back(), "500");
 
     for (int mail = 0; mail < 3; ++mail)
         peer.push(rpc_client_mail_add{{.glbkey = "new" + std::to_string(mail)}});
-    const auto& kept = email_data().getEmailListData();
+    const auto kept = mailKeys();
     ASSERT_EQ(kept.size(), EmailData::MAX_MAILS);
-    EXPECT_EQ(kept.front().glbkey, "new2");
-    EXPECT_EQ(kept.back().glbkey, "497");
+    EXPECT_EQ(kept.front(), "new2");
+    EXPECT_EQ(kept.back(), "497");
 }
 
 TEST_F(Mailbox, ATemplateReferenceShowsSomethingHarmlessWhateverItHolds)
@@ -74,12 +82,80 @@ TEST_F(Mailbox, ATemplateReferenceShowsSomethingHarmlessWhateverItHolds)
     EXPECT_TRUE(logged("msgId not exists. id:99999"));
 }
 
-TEST_F(Mailbox, AMalformedAttachmentCountsAsNone)
+TEST_F(Mailbox, AMailIsReadAsItArrivesAndAMalformedAttachmentCountsAsNone)
 {
-    EXPECT_EQ(EmailData::getAttachments({.reward = R"({"gold":100,"QX0003":2})"}),
-              (ItemList{{"QX0003", 2}, {"gold", 100}}));
-    for (const char* reward : {"", "gold", "[1]", R"({"gold":"many"})", R"({"gold":1e30})"})
-        EXPECT_THAT(EmailData::getAttachments({.reward = reward}), IsEmpty()) << reward;
+    struct Case {
+        std::string reward;
+        ItemList attachments;
+        bool hasAttachment;
+    };
+    const Case cases[] = {
+        {R"({"gold":100,"QX0003":2})", {{"QX0003", 2}, {"gold", 100}}, true},
+        // The row shows no tile for what the catalogue lacks, yet the mail can be claimed.
+        {R"({"unknown":1,"gold":5,"box999":2})", {{"gold", 5}}, true},
+        {R"({"box999":2})", {}, true},
+        {"", {}, false},
+        {"{}", {}, false},
+        {"gold", {}, false},
+        {"[1]", {}, false},
+        {R"({"gold":"many"})", {}, false},
+        {R"({"gold":1e30})", {}, false},
+    };
+    for (const Case& mail : cases) {
+        peer.push(rpc_client_mail_add{{.reward = mail.reward}});
+        const StoredMail& stored = email_data().getEmailListData().front();
+        EXPECT_EQ(stored.record.reward, mail.reward);
+        EXPECT_EQ(stored.attachments, mail.attachments) << mail.reward;
+        EXPECT_EQ(stored.hasAttachment, mail.hasAttachment) << mail.reward;
+    }
+    EXPECT_TRUE(logged("a mail's attachment holds 2 items that the catalogue lacks, the first box999"));
+    EXPECT_TRUE(logged("a mail's reward must be a JSON object from item key to amount"));
+
+    peer.push(rpc_client_mail_list{{{.glbkey = "plain", .message = {0, "[61]"}}, {.message = {1, "[99999]"}}}});
+    EXPECT_TRUE(logged("msgId not exists. id:99999"));
+    EXPECT_THAT(each(email_data().getEmailListData(), &StoredMail::text), ElementsAre("[61]", "invalid msgId"));
+}
+
+TEST_F(Mailbox, AMailBeyondItsBoundsIsRefusedAndTheOthersKept)
+{
+    constexpr std::size_t bound = EmailData::MAX_MAIL_BYTES;
+    const auto text = [](std::size_t bytes) { return std::string(bytes, 'x'); };
+    // A reward of that many items, padded to that many bytes.
+    const auto reward = [](std::size_t items, std::size_t bytes = 0) {
+        std::string object = "{";
+        for (std::size_t item = 0; item < items; ++item)
+            object += (item == 0 ? "\"" : ",\"") + std::to_string(item) + "\":1";
+        object.resize(std::max(object.size() + 1, bytes) - 1, ' ');
+        return object + "}";
+    };
+    const std::pair<Mail, bool> cases[] = {
+        {{.glbkey = text(bound)}, true},
+        {{.glbkey = text(bound + 1)}, false},
+        {{.reward = reward(1, bound)}, true},
+        {{.reward = reward(1, bound + 1)}, false},
+        {{.sender = {text(bound + 1)}}, false},
+        {{.message = {0, text(bound + 1)}}, false},
+        {{.message = {1, text(bound + 1)}}, false},
+        {{.glbkey = text(bound / 2), .sender = {text(bound / 2)}}, true},
+        {{.glbkey = text(bound / 2), .sender = {text(bound / 2)}, .message = {0, "x"}}, false},
+        {{.reward = reward(EmailData::MAX_ATTACHMENTS)}, true},
+        {{.reward = reward(EmailData::MAX_ATTACHMENTS + 1)}, false},
+    };
+    std::vector<Mail> list;
+    for (const auto& [mail, isKept] : cases) {
+        LogCapture log;
+        peer.push(rpc_client_mail_list{});
+        peer.push(rpc_client_mail_add{mail});
+        EXPECT_EQ(email_data().getEmailListData().size(), isKept ? 1 : 0) << mail.glbkey.size() << ' ' << mail.reward;
+        EXPECT_EQ(log.contains("mails: 1 refused, larger than 16384 bytes or with more than 20 attachments"), !isKept);
+        list.push_back(mail);
+    }
+
+    // In a list, one line tells how many, and the others keep their order.
+    peer.push(rpc_client_mail_list{list});
+    EXPECT_TRUE(logged("mails: 7 refused"));
+    EXPECT_EQ(email_data().getEmailListData().size(), 4);
+    EXPECT_EQ(email_data().getEmailListData().back().record.reward, reward(EmailData::MAX_ATTACHMENTS));
 }
 
 TEST_F(Notices, EachEntryIntoTheMainSceneShowsOne)

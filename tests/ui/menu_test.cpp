@@ -1,6 +1,7 @@
 #include "host/director/window.h"
 #include "host/widget/list_view.h"
 #include "host/widget/slider.h"
+#include "module/pto_data/email_data.h"
 #include "module/pto_data/notice_data.h"
 #include "module/user/user.h"
 #include "scene/main_scene.h"
@@ -130,6 +131,68 @@ TEST_F(Menu, OnlyALiveUnclaimedMailCanBeClaimedAndOnlyOnce)
     EXPECT_EQ(client.text("textbtnDesc#3"), "已领取");
 }
 
+TEST_F(Menu, TheHugeMailsOfAServerAreRefusedAndNoOpeningLogsTheOthersAgain)
+{
+    // Each as large as a package carries: some 88,000 items that the catalogue lacks.
+    std::string huge = "{";
+    for (int item = 0; huge.size() < 1'040'000; ++item)
+        huge += T("\"k%d\":1,", item);
+    huge.back() = '}';
+    test::LogCapture log;
+    for (int mail = 0; mail < 100; ++mail)
+        peer.push(pto::rpc_client_mail_add{{.glbkey = T("huge%d", mail), .reward = huge, .time = 90}});
+    peer.push(pto::rpc_client_mail_add{{.glbkey = "small", .reward = R"({"gold": 5, "k1": 1, "k2": 1})", .time = 90}});
+    const auto count = [&](std::string_view text) {
+        return std::ranges::count_if(log.lines(),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count("mails: 1 refused"), 100);
+    // The items that the catalogue lacks are told of once, as the mail arrives.
+    EXPECT_EQ(count("a mail's attachment holds 2 items that the catalogue lacks, the first k1"), 1);
+
+    const auto toldOfK2 = count("k2");
+    for (int opening = 0; opening < 2; ++opening) {
+        choose("信箱");
+        EXPECT_EQ(client.count("view_email_message/lvPnl/rootPanel"), 1);
+        EXPECT_EQ(dynamic_cast<host::ListView&>(client.get("view_email_message/lvPnl/rootPanel/lvPnl")).getItemCount(),
+                  1);
+        client.tap("spbtnClose");
+    }
+    EXPECT_EQ(count("k2"), toldOfK2);
+}
+
+TEST_F(Menu, AFullMailboxMakesItsRowsAFewAFrameInTheOrderOfTheStore)
+{
+    pto::rpc_client_mail_list full;
+    for (std::size_t mail = 0; mail < EmailData::MAX_MAILS; ++mail)
+        full.mails.push_back({.glbkey = std::to_string(mail),
+                              .type = EmailData::TYPE_ORG,
+                              .reward = R"({"gold": 5, "diamond": 1})",
+                              .time = 90,
+                              .sender = {T("寄件人%d", mail)}});
+    peer.push(full);
+    const auto open = [&] {
+        client.tap("spbtnMore");
+        client.tap("view_menu/'信箱'", 0);
+        return &dynamic_cast<host::ListView&>(client.get("view_email_message/lvPnl"));
+    };
+
+    // Closed before all rows are made, and opened again.
+    host::ListView* list = open();
+    EXPECT_THAT(list->getItemCount(), testing::AllOf(testing::Gt(0), testing::Lt(50)));
+    client.run(test::Client::settleSeconds);
+    EXPECT_LT(list->getItemCount(), EmailData::MAX_MAILS);
+    client.tap("spbtnClose");
+    EXPECT_EQ(BasePopLayer::getCurPopLayerNum(), 0);
+
+    list = open();
+    ASSERT_TRUE(client.waitUntil([&] { return list->getItemCount() == EmailData::MAX_MAILS; }));
+    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#500/textMessageTitle"), "寄件人499");
+    client.tap("view_email_message/lvPnl/rootPanel#500/imgBtnReceicve");
+    EXPECT_THAT(peer.takeRequests(), ElementsAre(R"(rpc_server_mail_pick_reward("499",0))"));
+    EXPECT_EQ(client.text("view_email_message/lvPnl/rootPanel#500/textbtnDesc"), "已领取");
+}
+
 TEST_F(Menu, ASliderNeverQuiteSilencesItsVolume)
 {
     choose("设置");
@@ -192,7 +255,7 @@ TEST_F(Menu, BadPushesLeaveEveryPopUpUsableWithItsTextInItsBox)
     pto::PlayerSummary intruder = player(6, "x");
     intruder.balls = {{999, 3}, {-1, 0}, {1, 99999}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
     std::string manyGifts = "{";
-    for (int index = 0; index < 30; ++index)
+    for (std::size_t index = 2; index < EmailData::MAX_ATTACHMENTS; ++index)
         manyGifts += T("\"box%d\": %d, ", 200 + index, index);
     manyGifts += R"("QX9999": 5, "gold": 2000000000})";
 
@@ -207,6 +270,7 @@ TEST_F(Menu, BadPushesLeaveEveryPopUpUsableWithItsTextInItsBox)
         peer.push(pto::rpc_client_rank_list_round{.rows = {{{intruder}, 1, 1}}});
         peer.push(pto::rpc_client_battle_report_list{.reports = {{{intruder}, 1, 1, 1}}});
     };
+    test::LogCapture log;
     peer.push(pto::rpc_client_mail_list{
         .mails = {
             {.glbkey = wild, .type = 99, .reward = "not json", .time = -5, .sender = {wild}, .message = {0, wild}},
@@ -220,8 +284,8 @@ TEST_F(Menu, BadPushesLeaveEveryPopUpUsableWithItsTextInItsBox)
         }});
     peer.push(pto::rpc_client_gonggao_board{{{wild, wild, wild}, {}}});
     peer.push(pto::rpc_client_common_ads{{{42}}});
+    EXPECT_EQ(email_data().getEmailListData().size(), 5);
 
-    test::LogCapture log;
     for (const char* entry : {"公告", "更新说明", "对战排位", "协同战排位", "战斗记录", "信箱", "设置"}) {
         SCOPED_TRACE(entry);
         choose(entry);

@@ -1,10 +1,13 @@
 // The screens between matches, drawn at 540 × 960 for a player who owns every card: building the main scene, opening
-// a pop-up that has been opened before, and scrolling a ranking of 100 rows. The times shown are our own CPU time:
-// building nodes, laying out text, actions and batch building, without the graphics driver.
+// a pop-up that has been opened before, opening a mailbox that a server has filled, and scrolling a ranking of 100
+// rows. The times shown are our own CPU time: building nodes, laying out text, actions and batch building, without
+// the graphics driver.
 
 #include "cpu_time.h"
+#include "data/cfg_item.h"
 #include "data/cfg_moru.h"
 #include "host/widget/list_view.h"
+#include "module/pto_data/email_data.h"
 #include "scene/main_scene.h"
 #include "support/client/offline_client.h"
 #include "ui/main_scene/pop_layer/email_message_panel.h"
@@ -20,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace moru::test {
 namespace {
@@ -152,6 +156,104 @@ BENCHMARK_CAPTURE(PopUpOpenedAgain, settings, [](RichPlayer&) { SettingPanel::op
 BENCHMARK_CAPTURE(PopUpOpenedAgain, my_information, [](RichPlayer&) { MyInformationPanel::open(); });
 BENCHMARK_CAPTURE(PopUpOpenedAgain, box_detail, [](RichPlayer&) { RewardBoxDetail::open("box204"); });
 BENCHMARK_CAPTURE(PopUpOpenedAgain, reward_10_cards, [](RichPlayer&) { RewardShowPopLayer::open(tenCards()); });
+
+/// A character of the main block of Chinese characters, counted from its start and wrapping round, in UTF-8.
+std::string chineseCharacter(int index)
+{
+    constexpr int FIRST = 0x4E00;
+    constexpr int COUNT = 0x5200;
+    const int code = FIRST + index % COUNT;
+    const auto byte = [](int bits) { return static_cast<char>(bits); };
+    return {byte(0xE0 | code >> 12), byte(0x80 | (code >> 6 & 0x3F)), byte(0x80 | (code & 0x3F))};
+}
+
+/// Characters that follow one another from `first`, filling at most `bytes`.
+std::string chineseText(int first, std::size_t bytes)
+{
+    std::string text;
+    for (int index = first; text.size() + 3 <= bytes; ++index)
+        text += chineseCharacter(index);
+    return text;
+}
+
+/// One of the largest mails that the store keeps: as many tiles as a mail may have, and a sender and a text that
+/// fill the rest of its bytes with characters that no other mail shows, so that every glyph of its row is new.
+pto::Mail largestMail(int index)
+{
+    const auto& items = loadCfg<cfg_reward_id_key>();
+    std::string reward = "{";
+    for (int item = 0; item < static_cast<int>(EmailData::MAX_ATTACHMENTS); ++item)
+        reward += T("%s\"%s\": %d", item == 0 ? "" : ", ", items.at(1 + (index + item) % items.size()).key, 2 + item);
+    reward += "}";
+    pto::Mail mail{.glbkey = std::to_string(index), .type = EmailData::TYPE_ORG, .reward = reward, .time = 3600};
+    // What a row shows of its sender and its text, each a few dozen characters, differs from one mail to the next.
+    constexpr std::size_t NAME_BYTES = 60;
+    mail.sender.name = chineseText(index * 80, NAME_BYTES);
+    mail.message.msg =
+        chineseText(index * 80 + 20, EmailData::MAX_MAIL_BYTES - reward.size() - NAME_BYTES - mail.glbkey.size());
+    return mail;
+}
+
+/// Each mail as large as a package carries: some 88,000 items that the catalogue lacks. The store refuses them.
+void addHugeMails(RichPlayer& player)
+{
+    std::string reward = "{";
+    for (int item = 0; reward.size() < 1'040'000; ++item)
+        reward += T("\"k%d\":1,", item);
+    reward.back() = '}';
+    for (int mail = 0; mail < 100; ++mail)
+        player.peer.push(pto::rpc_client_mail_add{{.glbkey = T("huge%d", mail), .reward = reward, .time = 90}});
+}
+
+void fillMailboxWithTheLargestMails(RichPlayer& player)
+{
+    for (int mail = 0; mail < static_cast<int>(EmailData::MAX_MAILS); ++mail)
+        player.peer.push(pto::rpc_client_mail_add{largestMail(mail)});
+}
+
+/// Each frame from the opening of the mailbox until it has made all its rows, drawn, in openings after the first;
+/// "first_ms" is the longest frame of the first, which also reads the layouts of the pop-up, its rows and their tiles,
+/// and "frames" is how many frames an opening takes. The mails come from the server, one message each.
+void MailboxOpened(benchmark::State& state, const std::function<void(RichPlayer&)>& addMails)
+{
+    RichPlayer player;
+    Client& client = player.client;
+    player.passLoadingScreen();
+    client.show<MainScene>();
+    addMails(player);
+    const auto mails = static_cast<int>(email_data().getEmailListData().size());
+    state.counters["mails"] = mails;
+
+    std::vector<double> own;
+    const auto openAndClose = [&] {
+        own.push_back(ownMilliseconds(client, [] { EmailMessagePanel::open(); }));
+        const auto& list = dynamic_cast<host::ListView&>(client.get("view_email_message/lvPnl"));
+        int frames = 1;
+        for (; list.getItemCount() < mails; ++frames)
+            own.push_back(ownMilliseconds(client, [] {}));
+        state.counters["frames"] = frames;
+        client.run(Client::settleSeconds);
+        client.tap("spbtnClose");
+        return frames;
+    };
+    openAndClose();
+    state.counters["first_ms"] = *std::ranges::max_element(own);
+    own.clear();
+
+    for ([[maybe_unused]] auto iteration : state) {
+        const int frames = openAndClose();
+        state.SetIterationTime(std::accumulate(own.end() - frames, own.end(), 0.0) / 1000);
+    }
+    report(state, own);
+}
+BENCHMARK_CAPTURE(MailboxOpened, after_100_mails_of_1_MiB, addHugeMails)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MailboxOpened, full_of_the_largest_mails, fillMailboxWithTheLargestMails)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Each frame of a scroll from one end of the list to the other and back.
 void ScrollRankingOf100Rows(benchmark::State& state)

@@ -21,13 +21,12 @@ void EmailMessageItem::initEvent()
 
 void EmailMessageItem::updateView()
 {
-    const pto::Mail& mail = data();
+    const pto::Mail& mail = data().record;
     clean();
-    const ItemList attachments = EmailData::getAttachments(mail);
-    for (const auto& [key, amount] : attachments)
+    for (const auto& [key, amount] : data().attachments)
         addAttachment(key, amount);
 
-    const bool hasAttachments = !attachments.empty();
+    const bool hasAttachments = data().hasAttachment;
     auto& textMessageTime = widget<host::Label>("textMessageTime");
     for (host::Node* part : {&widget("imgBtnReceicve"), &widget("textMessageTime"), &widget("lvPnl")})
         part->setVisible(hasAttachments);
@@ -44,16 +43,12 @@ void EmailMessageItem::updateView()
 
     const bool isFromSystem = mail.type == EmailData::TYPE_SYS || mail.type == EmailData::TYPE_AWARD;
     widget<host::Label>("textMessageTitle").setString(isFromSystem ? T("系统邮件") : mail.sender.name);
-    _textMessageDetail.setString(mail.message.type == 0 ? mail.message.msg
-                                                        : EmailData::unpackFMTMsgId(mail.message.msg));
+    _textMessageDetail.setString(data().text);
 }
 
 void EmailMessageItem::addAttachment(const std::string& key, int amount)
 {
-    // An item that the catalogue does not know would be an empty tile; the item tool has logged it.
     const ItemInfo info = gItemTool::getItemInfoDetail(key);
-    if (info.icon.empty() && info.name.empty())
-        return;
     auto& cell = _lvPnl.pushBackItem(host::make());
     ShopItem& tile = cell.addChild(PrefabPool::getInstance().get<ShopItem>());
     tile.setData({.key = key, .num = amount, .price = "", .name = info.name});
@@ -73,8 +68,9 @@ void EmailMessageItem::showClaimState(bool isPicked, bool isExpired)
 
 void EmailMessageItem::claim()
 {
-    server().send(pto::rpc_server_mail_pick_reward{data().glbkey, 0});
-    email_data().markPicked(data().glbkey);
+    const std::string& glbkey = data().record.glbkey;
+    server().send(pto::rpc_server_mail_pick_reward{glbkey, 0});
+    email_data().markPicked(glbkey);
     showClaimState(true, false);
 }
 

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "host/widget/list_view.h"
-#include "module/network/pto_records.h"
+#include "module/pto_data/email_data.h"
 #include "ui/base/base_ui_event_panel.h"
 
 namespace moru {
 
 class ShopItem;
 
-class EmailMessageItem final : public BaseItem<pto::Mail> {
+class EmailMessageItem final : public BaseItem<StoredMail> {
 public:
     EmailMessageItem();
 

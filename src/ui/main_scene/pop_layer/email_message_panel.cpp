@@ -4,12 +4,21 @@
 #include "ui/item/item_email_message.h"
 
 namespace moru {
+namespace {
 
-// Built once from what the store holds: mails that arrive while it is open wait for the next opening.
+/// A full mailbox has hundreds of rows, each with a strip of tiles and a text of any characters, whose glyphs would
+/// soon overflow the atlas. Four rows a frame take some milliseconds even when every glyph is new, and are made far
+/// faster than a finger scrolls them into view.
+constexpr RowPace pace{.perFrame = 4, .preloadsTexts = false};
+
+} // namespace
+
+// Built from what the store holds as it opens: mails that arrive while it is open wait for the next opening.
 void EmailMessagePanel::initView()
 {
-    showRows<EmailMessageItem>(email_data().getEmailListData());
-    widget("nodeEmpty").setVisible(_lvPnl.getItemCount() == 0);
+    const std::vector<StoredMail>& mails = email_data().getEmailListData();
+    showRows<EmailMessageItem>(mails, pace);
+    widget("nodeEmpty").setVisible(mails.empty());
 }
 
 } // namespace moru
