@@ -163,6 +163,62 @@ TEST_F(Booting, AHugeScriptListOfEmptyEntriesEndsInTheAlertAtOnceAndFramesGoOn)
     EXPECT_TRUE(log.contains(R"(row 1: "url": missing)"));
 }
 
+/// "a/" again and again, and then "b": a path of millions of segments, as long as the text around it lets it be.
+std::string manySegments(std::size_t bytes)
+{
+    std::string path;
+    path.reserve(bytes);
+    while (path.size() + 3 <= bytes)
+        path += "a/";
+    return path + "b";
+}
+
+/// Where the server names such a path: the script list (8 MiB at most), or the file table (16 MiB unpacked).
+struct LongPath {
+    std::string_view name;
+    void (*serve)(UpdateSite& site);
+};
+
+void PrintTo(const LongPath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
+struct PathsOfManySegments : Booting, testing::WithParamInterface<LongPath> {};
+
+TEST_P(PathsOfManySegments, EndInTheAlertAtOnceAndFramesGoOn)
+{
+    GetParam().serve(site);
+
+    const auto began = Clock::now();
+    start().drawEveryFrame();
+    ASSERT_TRUE(
+        waitFor([] { return host::Platform::getInstance().alerts().current() != nullptr; }, [this] { step(); }));
+    const auto took = Clock::now() - began;
+    EXPECT_LT(took, seconds(2)) << std::chrono::duration<double>(took).count() << " s";
+    EXPECT_LT(longestFrame, milliseconds(500)) << std::chrono::duration<double>(longestFrame).count() << " s";
+    EXPECT_EQ(host::Platform::getInstance().alerts().current()->message, sys_strings("T_01"));
+    EXPECT_TRUE(log.contains("longer than a path can be"));
+    EXPECT_LT(std::ranges::max(log.lines(), {}, &std::string::size).size(), 1000U) << "the log names it in short";
+    EXPECT_FALSE(fs::exists(root / "a"));
+}
+
+const LongPath inTheScriptList{"InTheScriptList", [](UpdateSite& site) {
+                                   const auto list = T(R"([{"md5": "%s", "url": "%s"}])", host::md5("b"),
+                                                       manySegments((8U << 20U) - 64));
+                                   site.files().write("scripts/live/update_scripts.json", list);
+                                   site.announce("1.0.0");
+                               }};
+const LongPath inTheFileTable{"InTheFileTable", [](UpdateSite& site) {
+                                  const auto table =
+                                      T(R"({"%s": "%s"})", manySegments((16U << 20U) - 64), host::md5("b"));
+                                  site.publishTable("1.1.0", zipOf({{"t", table}}));
+                                  site.announce("1.1.0");
+                              }};
+
+INSTANTIATE_TEST_SUITE_P(Served, PathsOfManySegments, testing::Values(inTheScriptList, inTheFileTable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// The boot scene on a flow of its own, which outlives it.
 struct LeavingBoot : Booting {
     LeavingBoot()

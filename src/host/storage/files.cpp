@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <system_error>
 
 namespace moru::host {
@@ -44,6 +45,41 @@ int openRegularFile(const fs::path& file, int flags)
         throw StorageError(file, "is not a regular file");
     }
     return descriptor;
+}
+
+/// Enough of a path that may be megabytes long to tell which one it is.
+std::string shortened(std::string_view path)
+{
+    constexpr std::size_t SHOWN = 64;
+    if (path.size() <= SHOWN)
+        return std::string(path);
+    return std::string(path.substr(0, SHOWN)) + "… (" + std::to_string(path.size()) + " bytes)";
+}
+
+/// The system's limit for the folder, or its usual one where the folder cannot tell (it may not exist yet).
+std::size_t limitAt(const fs::path& folder, int name, std::size_t usual)
+{
+    const long limit = ::pathconf(folder.c_str(), name);
+    return limit > 0 ? static_cast<std::size_t>(limit) : usual;
+}
+
+/// Whatever the file system holds, the system refuses such a path, so nothing need be looked at. Every file is first
+/// written under its partial name, which is longer.
+void requireRoomFor(const fs::path& root, std::string_view relative)
+{
+    // The limit counts the NUL that ends the text.
+    const auto longestPath = limitAt(root, _PC_PATH_MAX, PATH_MAX) - 1;
+    if (root.native().size() + 1 + relative.size() + PARTIAL_SUFFIX.size() > longestPath)
+        throw StorageError(shortened(relative), "longer than a path can be");
+
+    const auto longestName = limitAt(root, _PC_NAME_MAX, NAME_MAX);
+    const auto last = relative.rfind('/') + 1;
+    for (std::size_t start = 0; start < relative.size();) {
+        const auto end = std::min(relative.find('/', start), relative.size());
+        if (end - start + (start == last ? PARTIAL_SUFFIX.size() : 0) > longestName)
+            throw StorageError(shortened(relative), "has a name longer than the folder allows");
+        start = end + 1;
+    }
 }
 
 fs::path followLinks(const fs::path& path)
@@ -185,8 +221,9 @@ bool isPlainRelativePath(std::string_view path)
 
 fs::path resolveInside(const fs::path& root, std::string_view relative)
 {
+    requireRoomFor(root, relative);
     if (!isPlainRelativePath(relative))
-        throw StorageError(relative, "not a plain relative path");
+        throw StorageError(shortened(relative), "not a plain relative path");
     auto path = root;
     for (const auto& segment : fs::path(relative)) {
         path /= segment;
