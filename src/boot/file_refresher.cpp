@@ -14,19 +14,19 @@ namespace {
 /// The entries whose file has other content than they list, by then: what an earlier entry fetches is what a later one
 /// for the same file finds. Reads files only, so it can run off the main thread, and each of them once, however often
 /// the list names it.
-std::deque<FileEntry> outdated(const UpdateRoot& root, const std::deque<FileEntry>& entries,
-                               const std::stop_token& stop)
+std::deque<PlacedEntry> outdated(const UpdateRoot& root, std::deque<FileEntry> entries, const std::stop_token& stop)
 {
     std::map<std::filesystem::path, std::optional<std::string>> contents;
-    std::deque<FileEntry> pending;
-    for (const FileEntry& entry : entries) {
-        const auto file = root.resolve(entry.path);
-        auto [content, isFirst] = contents.try_emplace(file);
+    std::deque<PlacedEntry> pending;
+    for (FileEntry& entry : entries) {
+        auto placed = root.place(std::move(entry));
+        auto [content, isFirst] = contents.try_emplace(placed.file);
         if (isFirst)
-            content->second = host::md5file(file, stop);
-        if (content->second != entry.md5)
-            pending.push_back(entry);
-        content->second = entry.md5;
+            content->second = host::md5file(placed.file, stop);
+        const bool isInPlace = content->second == placed.entry.md5;
+        content->second = placed.entry.md5;
+        if (!isInPlace)
+            pending.push_back(std::move(placed));
     }
     return pending;
 }
@@ -40,9 +40,9 @@ FileRefresher::FileRefresher(UpdateContext& context, AddressOf addressOf)
 void FileRefresher::refresh(std::deque<FileEntry> entries, Continuation done)
 {
     _done = std::move(done);
-    const auto pending = std::make_shared<std::deque<FileEntry>>();
-    auto work = [pending, &root = _context.root, entries = std::move(entries)](const std::stop_token& stop) {
-        *pending = outdated(root, entries, stop);
+    const auto pending = std::make_shared<std::deque<PlacedEntry>>();
+    auto work = [pending, &root = _context.root, entries = std::move(entries)](const std::stop_token& stop) mutable {
+        *pending = outdated(root, std::move(entries), stop);
     };
     _check = _context.inBackground(std::move(work), [this, pending] {
         _entries = std::move(*pending);
@@ -54,8 +54,10 @@ void FileRefresher::fetchNext()
 {
     if (_entries.empty())
         return std::exchange(_done, {})();
-    const FileEntry& entry = _entries.front();
-    _http.download(_addressOf(entry), _context.root.resolve(entry.path), entry.md5, [this] {
+    const PlacedEntry& next = _entries.front();
+    // The folder may have become a link since the list was checked.
+    _context.root.checkFolders();
+    _http.download(_addressOf(next.entry), next.file, next.entry.md5, [this] {
         _entries.pop_front();
         fetchNext();
     });

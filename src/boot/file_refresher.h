@@ -14,7 +14,7 @@ public:
 
     FileRefresher(UpdateContext& context, AddressOf addressOf);
 
-    /// Checks every path, and reads each file once off the main thread, before it fetches the first file.
+    /// Checks and resolves every path, and reads each file once, off the main thread, before it fetches the first file.
     void refresh(std::deque<FileEntry> entries, Continuation done);
 
 private:
@@ -23,7 +23,7 @@ private:
     UpdateContext& _context;
     UpdateHttp _http;
     AddressOf _addressOf;
-    std::deque<FileEntry> _entries;
+    std::deque<PlacedEntry> _entries;
     Continuation _done;
     Subscription _check;
 };

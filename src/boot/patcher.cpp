@@ -18,7 +18,8 @@ std::filesystem::path stagedTable(const UpdateRoot& root)
     return root.stagedTablePath();
 }
 
-/// Reads files only, so it can run off the main thread. Every path is checked before anything is fetched.
+/// Reads files only, so it can run off the main thread. Every path is checked before anything is fetched, and each
+/// is resolved here once.
 PatchPlan makePlan(const UpdateRoot& root, const FileTable& progress, bool wasInterrupted, const std::stop_token& stop)
 {
     const FileTable installed = root.loadInstalledTable();
@@ -27,20 +28,21 @@ PatchPlan makePlan(const UpdateRoot& root, const FileTable& progress, bool wasIn
         root.resolve(line.first);
 
     PatchPlan plan;
-    for (const auto& listed : unpackFileTable(stagedTable(root))) {
-        const FileEntry entry{listed.first, listed.second};
-        const auto file = root.resolve(entry.path);
+    for (const auto& [path, md5] : unpackFileTable(stagedTable(root))) {
+        auto placed = root.place({path, md5});
+        const FileEntry& entry = placed.entry;
         const auto isInPlace = [&] {
-            return std::filesystem::exists(file) ? host::md5file(file, stop) == entry.md5 : lists(packaged, entry);
+            return std::filesystem::exists(placed.file) ? host::md5file(placed.file, stop) == entry.md5
+                                                        : lists(packaged, entry);
         };
         // An update that was cut off, perhaps towards another version, may have changed any file.
         if (lists(installed, entry) && (!wasInterrupted || isInPlace()))
             continue;
         // After a loss of power a line can outlive the file it speaks of.
-        if (lists(progress, entry) && host::md5file(file, stop) == entry.md5)
+        if (lists(progress, entry) && host::md5file(placed.file, stop) == entry.md5)
             plan.finished.push_back(entry);
         else
-            plan.pending.push_back(entry);
+            plan.pending.push_back(std::move(placed));
     }
     return plan;
 }
@@ -79,7 +81,8 @@ void Patcher::adopt(PatchPlan plan)
 
 void Patcher::fetchNext(const Continuation& then, RequestFailed onError)
 {
-    const FileEntry entry = _plan.pending.front();
+    const PlacedEntry next = _plan.pending.front();
+    const FileEntry& entry = next.entry;
     const auto url = update_url_mgr::getRealURL(_context, entry.path, entry.md5);
     const auto onSaved = [this, entry, then] {
         _progress.append(entry);
@@ -87,8 +90,9 @@ void Patcher::fetchNext(const Continuation& then, RequestFailed onError)
         _plan.finished.push_back(entry);
         then();
     };
-    _http.download(url, _context.root.resolve(entry.path), entry.md5, onSaved,
-                   onError ? std::move(onError) : _http.errorAlertOn(url));
+    // The folder may have become a link since the plan was made.
+    _context.root.checkFolders();
+    _http.download(url, next.file, entry.md5, onSaved, onError ? std::move(onError) : _http.errorAlertOn(url));
 }
 
 void Patcher::install(const Continuation& then)

@@ -232,6 +232,46 @@ TEST_F(Patching, AFileThatCannotTakeItsPlaceLeavesNothingBehind)
     EXPECT_EQ(installedVersion(), "1.0.0");
 }
 
+TEST_F(Patching, FilesDeepDownAFolderHoldNoFrame)
+{
+    // As deep as a path can go: every segment costs the system a walk from the top, so that looking at each of them
+    // takes longer than a frame.
+    std::string folder;
+    for (fs::create_directories(root); (root / folder).native().size() + 40 < PATH_MAX; folder += "d/")
+        fs::create_directory(root / folder / "d");
+    Files deep;
+    for (int file = 0; file < 4; ++file)
+        deep[T("%sf%d", folder, file)] = "deep";
+    site.setPolicy([](const auto& request) {
+        return request.path.find("/d/d/") != std::string::npos ? Reply{.status = 200, .body = "deep"} : Reply{};
+    });
+    std::string list = "[";
+    for (const auto& [path, content] : deep)
+        list += T(R"(%s{"url": "%s", "md5": "%s"})", list.size() > 1 ? "," : "", path, md5(content));
+    site.files().write("scripts/live/update_scripts.json", list + "]");
+    site.publishTable("1.1.0", zipOf({{"t", tableOf(deep)}}));
+    site.announce("1.1.0");
+
+    std::chrono::steady_clock::duration longestFrame{};
+    const auto frame = [&] {
+        const auto began = std::chrono::steady_clock::now();
+        client->frame();
+        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - began);
+    };
+    // The script list fetches the files, and then the update fetches them again.
+    UpdateMgr scripts(client->context);
+    scripts.check_update_scripts(done());
+    ASSERT_TRUE(waitFor([&] { return client->hasStopped(); }, frame));
+    client->isDone = false;
+    client->beginUpdate();
+    ASSERT_TRUE(waitFor([&] { return client->hasStopped(); }, frame));
+    EXPECT_EQ(outcome(), "done");
+    EXPECT_EQ(installedVersion(), "1.1.0");
+    EXPECT_EQ(site.takeFetched("1.1.0").size(), 4U);
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(100))
+        << std::chrono::duration<double>(longestFrame).count() << " s";
+}
+
 TEST_F(Patching, AnIPhoneAsksBeforeUsingMobileData)
 {
     site.publish("1.1.0", {{"a", "A"}});
