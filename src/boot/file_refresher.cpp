@@ -13,12 +13,14 @@ namespace {
 
 /// The entries whose file has other content than they list, by then: what an earlier entry fetches is what a later one
 /// for the same file finds. Reads files only, so it can run off the main thread, and each of them once, however often
-/// the list names it.
+/// the list names it. A quit waits for it, so it looks at the stop request between entries.
 std::deque<PlacedEntry> outdated(const UpdateRoot& root, std::deque<FileEntry> entries, const std::stop_token& stop)
 {
     std::map<std::filesystem::path, std::optional<std::string>> contents;
     std::deque<PlacedEntry> pending;
     for (FileEntry& entry : entries) {
+        if (stop.stop_requested())
+            return {};
         auto placed = root.place(std::move(entry));
         auto [content, isFirst] = contents.try_emplace(placed.file);
         if (isFirst)

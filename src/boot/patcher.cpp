@@ -19,16 +19,24 @@ std::filesystem::path stagedTable(const UpdateRoot& root)
 }
 
 /// Reads files only, so it can run off the main thread. Every path is checked before anything is fetched, and each
-/// is resolved here once.
+/// is resolved here once. A quit waits for it, so it looks at the stop request between the tables, each of which can
+/// take most of a second to read, and between entries: a table may list hundreds of thousands.
 PatchPlan makePlan(const UpdateRoot& root, const FileTable& progress, bool wasInterrupted, const std::stop_token& stop)
 {
     const FileTable installed = root.loadInstalledTable();
+    if (stop.stop_requested())
+        return {};
     const FileTable packaged = wasInterrupted ? root.package().loadFileTable() : FileTable{};
-    for (const auto& line : progress)
+    for (const auto& line : progress) {
+        if (stop.stop_requested())
+            return {};
         root.resolve(line.first);
+    }
 
     PatchPlan plan;
     for (const auto& [path, md5] : unpackFileTable(stagedTable(root))) {
+        if (stop.stop_requested())
+            return {};
         auto placed = root.place({path, md5});
         const FileEntry& entry = placed.entry;
         const auto isInPlace = [&] {
