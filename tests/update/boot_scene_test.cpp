@@ -163,6 +163,37 @@ TEST_F(Booting, AHugeScriptListOfEmptyEntriesEndsInTheAlertAtOnceAndFramesGoOn)
     EXPECT_TRUE(log.contains(R"(row 1: "url": missing)"));
 }
 
+/// Lists of 8 MiB, as long as a response may be, in the shapes that take longest to read.
+std::string longestList(std::string_view entry)
+{
+    std::string list = "[";
+    for (std::size_t count = ((8U << 20U) - 2) / (entry.size() + 1); count > 0; --count)
+        (list += entry) += count > 1 ? "," : "]";
+    return list;
+}
+
+TEST_F(Booting, TheLongestScriptListsAreReadWhileFramesGoOn)
+{
+    // The second nests as deep as a list may: each entry is 63 arrays, one inside the other.
+    const std::pair<std::string, std::string> cases[] = {
+        {longestList("{}"), R"(row 1: "url": missing)"},
+        {longestList(std::string(63, '[') + std::string(63, ']')), "row 1: expected an object"},
+    };
+    for (const auto& [list, error] : cases) {
+        SCOPED_TRACE(error);
+        app.reset();
+        longestFrame = {};
+        site.files().write("scripts/live/update_scripts.json", list);
+        site.announce("1.0.0");
+
+        start().drawEveryFrame();
+        ASSERT_TRUE(
+            waitFor([] { return host::Platform::getInstance().alerts().current() != nullptr; }, [this] { step(); }));
+        EXPECT_LT(longestFrame, milliseconds(200)) << std::chrono::duration<double>(longestFrame).count() << " s";
+        EXPECT_TRUE(log.contains(error));
+    }
+}
+
 /// "a/" again and again, and then "b": a path of millions of segments, as long as the text around it lets it be.
 std::string manySegments(std::size_t bytes)
 {
