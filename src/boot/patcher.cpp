@@ -18,11 +18,14 @@ std::filesystem::path stagedTable(const UpdateRoot& root)
     return root.stagedTablePath();
 }
 
-/// Reads files only, so it can run off the main thread. Every path is checked before anything is fetched, and each
-/// is resolved here once. A quit waits for it, so it looks at the stop request between the tables, each of which can
-/// take most of a second to read, and between entries: a table may list hundreds of thousands.
-PatchPlan makePlan(const UpdateRoot& root, const FileTable& progress, bool wasInterrupted, const std::stop_token& stop)
+/// Works on files alone, so it can run off the main thread, which none of them may hold: each may be megabytes long.
+/// Every path is checked before anything is fetched, and each is resolved here once. A quit waits for it, so it looks
+/// at the stop request between the tables, each of which can take most of a second to read, and between entries: a
+/// table may list hundreds of thousands.
+PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, bool wasInterrupted,
+                   const std::stop_token& stop)
 {
+    const FileTable progress = progressFile.load();
     const FileTable installed = root.loadInstalledTable();
     if (stop.stop_requested())
         return {};
@@ -64,7 +67,7 @@ void Patcher::compare(const Continuation& then)
     const auto url = update_url_mgr::getRealURL(_context, FILE_TABLE_NAME, _context.config.gVersion);
     const auto onTable = [this, then] {
         const auto plan = std::make_shared<PatchPlan>();
-        auto work = [plan, &root = _context.root, progress = _progress.load(),
+        auto work = [plan, &root = _context.root, progress = _progress,
                      wasInterrupted = _context.root.flag(update_key::IS_PATCHING)](const std::stop_token& stop) {
             *plan = makePlan(root, progress, wasInterrupted, stop);
         };
