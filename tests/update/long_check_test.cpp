@@ -6,98 +6,100 @@
 #include "tool/language.h"
 
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
-#include <climits>
 #include <csignal>
 
 namespace moru::test {
 namespace {
 
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
 
-/// Distinct files, none of them there, so that every entry is looked at and nothing is read: 8 MiB of them.
-std::string listOfMissingFiles()
-{
-    const auto md5 = host::md5("listed");
-    std::string list = "[";
-    for (int entry = 0; list.size() + 100 < (8U << 20U); ++entry)
-        list += T(R"(%s{"url": "s/%d/file", "md5": "%s"})", entry > 0 ? "," : "", entry, md5);
-    return list + "]";
-}
+struct LongCheck : testing::Test {
+    LongCheck() { installClient(dir, site, R"({"version": "1.0.0"})", 3); }
 
-/// Files as deep down a folder of the update as a path can go. Each segment costs the system a walk from the top, so
-/// that looking at one such path takes a good part of a second.
-std::string tableOfDeepFiles(const std::filesystem::path& root)
-{
-    std::string folder;
-    for (std::filesystem::create_directories(root); (root / folder).native().size() + 40 < PATH_MAX; folder += "d/")
-        std::filesystem::create_directory(root / folder / "d");
-    Files files;
-    for (int file = 0; file < 40; ++file)
-        files[T("%sf%d", folder, file)] = "deep";
-    return tableOf(files);
-}
+    ChildProcess startClient() const
+    {
+        return {dir.path() / "bin/moru",
+                {"--settings", dir.path() / "settings.json", "--data-dir", dir.path() / "data"}};
+    }
 
-/// What the server sends and the client checks, the request after which it does so, and the start of the paths that
-/// it fetches once the check is done.
-struct LongList {
-    std::string_view name;
-    void (*serve)(UpdateSite& site, const std::filesystem::path& updateRoot);
-    std::string served;
-    std::string fetched;
-};
-
-void PrintTo(const LongList& list, std::ostream* out)
-{
-    *out << list.name;
-}
-
-struct LongCheck : testing::TestWithParam<LongList> {};
-
-TEST_P(LongCheck, AQuitDuringItEndsTheProgramWithinASecond)
-{
-    const TempDir dir;
-    UpdateSite site;
-    GetParam().serve(site, dir.path() / "data/update_root");
-    installClient(dir, site, R"({"version": "1.0.0"})", 3);
-
-    ChildProcess client(dir.path() / "bin/moru",
-                        {"--settings", dir.path() / "settings.json", "--data-dir", dir.path() / "data"});
-    std::vector<std::string> paths;
-    const auto isServed = [&] {
+    /// Ends the client, which must not have fetched a path that starts so: that would mean that the check had ended.
+    void expectQuitWithinASecond(ChildProcess& client, const std::string& fetched)
+    {
+        const auto stopping = Clock::now();
+        EXPECT_EQ(client.stop(SIGTERM, std::chrono::seconds(5)), 0);
+        const auto took = Clock::now() - stopping;
+        EXPECT_LT(took, std::chrono::seconds(1)) << std::chrono::duration<double>(took).count() << " s";
+        std::vector<std::string> paths;
         for (const auto& request : site.takeRequests())
             paths.push_back(request.path);
-        return std::ranges::find(paths, GetParam().served) != paths.end();
-    };
-    ASSERT_TRUE(waitFor(isServed, [] {}));
-    // Time to arrive and to be read, so that the quit comes while the entries are checked.
-    std::this_thread::sleep_for(milliseconds(300));
+        EXPECT_THAT(paths, testing::Not(testing::Contains(testing::StartsWith(fetched)))) << "the check had ended";
+    }
 
-    const auto stopping = Clock::now();
-    EXPECT_EQ(client.stop(SIGTERM, std::chrono::seconds(5)), 0);
-    const auto took = Clock::now() - stopping;
-    EXPECT_LT(took, std::chrono::seconds(1)) << std::chrono::duration<double>(took).count() << " s";
-    isServed();
-    EXPECT_THAT(paths, testing::Not(testing::Contains(testing::StartsWith(GetParam().fetched))))
-        << "the check had ended";
+    TempDir dir;
+    const fs::path root = dir.path() / "data/update_root";
+    UpdateSite site;
+};
+
+/// Tells when some process opens the file.
+class OpenWatch {
+public:
+    explicit OpenWatch(const fs::path& file) : _descriptor(inotify_init1(IN_CLOEXEC))
+    {
+        if (_descriptor < 0 || inotify_add_watch(_descriptor, file.c_str(), IN_OPEN) < 0)
+            throw std::system_error(errno, std::generic_category(), "inotify");
+    }
+    ~OpenWatch() { close(_descriptor); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    [[nodiscard]] bool wait() const
+    {
+        pollfd events{.fd = _descriptor, .events = POLLIN};
+        return poll(&events, 1, 60'000) > 0;
+    }
+
+private:
+    int _descriptor;
+};
+
+TEST_F(LongCheck, AQuitWhileTheLongestScriptListIsCheckedEndsTheProgramWithinASecond)
+{
+    // The first entry's file is there with other content: once it is read, the list has been read and the check goes
+    // on through 8 MiB of distinct files, none of them there, each of which is looked at.
+    const auto first = dir.write(root / "s/first", "older");
+    const auto md5 = host::md5("listed");
+    std::string list = R"([{"url": "s/first", "md5": ")" + md5 + R"("})";
+    for (int entry = 0; list.size() + 100 < (8U << 20U); ++entry)
+        list += T(R"(,{"url": "s/%d/file", "md5": "%s"})", entry, md5);
+    site.files().write("scripts/live/update_scripts.json", list + "]");
+    site.announce("1.0.0");
+
+    const OpenWatch watch(first);
+    ChildProcess client = startClient();
+    ASSERT_TRUE(watch.wait());
+    expectQuitWithinASecond(client, "/scripts/live/s/");
 }
 
-const LongList scriptList{"ScriptListOfMissingFiles",
-                          [](UpdateSite& site, const std::filesystem::path& /*updateRoot*/) {
-                              site.files().write("scripts/live/update_scripts.json", listOfMissingFiles());
-                              site.announce("1.0.0");
-                          },
-                          "/scripts/live/update_scripts.json", "/scripts/live/s/"};
-const LongList fileTable{"FileTableOfDeepFiles",
-                         [](UpdateSite& site, const std::filesystem::path& updateRoot) {
-                             site.publishTable("1.1.0", zipOf({{"t", tableOfDeepFiles(updateRoot)}}));
-                             site.announce("1.1.0");
-                         },
-                         "/patch_hd/1.1.0/updateInfo/cn/linux/updateInfo.zip", "/patch_hd/1.1.0/d/"};
+TEST_F(LongCheck, AQuitWhileATableOfDeepFilesIsCheckedEndsTheProgramWithinASecond)
+{
+    site.publishTable("1.1.0", zipOf({{"t", tableOf(deepFiles(root, 40))}}));
+    site.announce("1.1.0");
 
-INSTANTIATE_TEST_SUITE_P(Served, LongCheck, testing::Values(scriptList, fileTable),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ChildProcess client = startClient();
+    const auto isServed = [this] {
+        return std::ranges::any_of(site.takeRequests(),
+                                   [](const auto& request) { return request.path.ends_with("updateInfo.zip"); });
+    };
+    ASSERT_TRUE(waitFor(isServed, [] {}));
+    // Time for the small table to arrive and be read.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    expectQuitWithinASecond(client, "/patch_hd/1.1.0/d/");
+}
 
 } // namespace
 } // namespace moru::test

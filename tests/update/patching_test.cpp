@@ -246,14 +246,7 @@ TEST_F(Patching, AFileThatCannotTakeItsPlaceLeavesNothingBehind)
 
 TEST_F(Patching, FilesDeepDownAFolderHoldNoFrame)
 {
-    // As deep as a path can go: every segment costs the system a walk from the top, so that looking at each of them
-    // takes longer than a frame.
-    std::string folder;
-    for (fs::create_directories(root); (root / folder).native().size() + 40 < PATH_MAX; folder += "d/")
-        fs::create_directory(root / folder / "d");
-    Files deep;
-    for (int file = 0; file < 4; ++file)
-        deep[T("%sf%d", folder, file)] = "deep";
+    const Files deep = deepFiles(root, 4);
     site.setPolicy([](const auto& request) {
         return request.path.find("/d/d/") != std::string::npos ? Reply{.status = 200, .body = "deep"} : Reply{};
     });
