@@ -59,6 +59,7 @@ public:
     /// Where a file that the server names belongs. Refuses a path that leaves the folder or would overwrite its
     /// records.
     std::filesystem::path resolve(std::string_view path) const;
+    /// The entry with the file that `resolve` finds for it.
     PlacedEntry place(FileEntry entry) const;
 
     /// The version and the table of the installed update, or of the package when there is none.
