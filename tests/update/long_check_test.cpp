@@ -67,38 +67,44 @@ private:
     int _descriptor;
 };
 
+/// Distinct files after the first, none of them there, each of which is looked at: as many as fill the bytes.
+std::string missingFiles(std::size_t bytes, std::string_view first, std::string_view entry)
+{
+    const auto md5 = host::md5("listed");
+    std::string list = T(first, md5);
+    for (int number = 0; list.size() + 100 < bytes; ++number)
+        list += T(entry, number, md5);
+    return list;
+}
+
 TEST_F(LongCheck, AQuitWhileTheLongestScriptListIsCheckedEndsTheProgramWithinASecond)
 {
-    // The first entry's file is there with other content: once it is read, the list has been read and the check goes
-    // on through 8 MiB of distinct files, none of them there, each of which is looked at.
-    const auto first = dir.write(root / "s/first", "older");
-    const auto md5 = host::md5("listed");
-    std::string list = R"([{"url": "s/first", "md5": ")" + md5 + R"("})";
-    for (int entry = 0; list.size() + 100 < (8U << 20U); ++entry)
-        list += T(R"(,{"url": "s/%d/file", "md5": "%s"})", entry, md5);
+    // Once the first entry's file is read, the list has been read and its check has begun.
+    const auto first = dir.write(root / "a/first", "older");
+    const auto list =
+        missingFiles(8U << 20U, R"([{"url": "a/first", "md5": "%s"})", R"(,{"url": "s/%d", "md5": "%s"})");
     site.files().write("scripts/live/update_scripts.json", list + "]");
     site.announce("1.0.0");
 
     const OpenWatch watch(first);
     ChildProcess client = startClient();
     ASSERT_TRUE(watch.wait());
-    expectQuitWithinASecond(client, "/scripts/live/s/");
+    expectQuitWithinASecond(client, "/scripts/live/a/");
 }
 
-TEST_F(LongCheck, AQuitWhileATableOfDeepFilesIsCheckedEndsTheProgramWithinASecond)
+TEST_F(LongCheck, AQuitWhileTheLongestFileTableIsCheckedEndsTheProgramWithinASecond)
 {
-    site.publishTable("1.1.0", zipOf({{"t", tableOf(deepFiles(root, 40))}}));
+    // The first entry in the table's order is noted as finished, so its file is read once the table has been.
+    const auto first = dir.write(root / "a/first", "older");
+    dir.write(root / "update_progress.txt", "a/first:" + host::md5("listed") + "\n");
+    const auto table = missingFiles(16U << 20U, R"({"a/first": "%s")", R"(,"s/%d": "%s")");
+    site.publishTable("1.1.0", zipOf({{"t", table + "}"}}));
     site.announce("1.1.0");
 
+    const OpenWatch watch(first);
     ChildProcess client = startClient();
-    const auto isServed = [this] {
-        return std::ranges::any_of(site.takeRequests(),
-                                   [](const auto& request) { return request.path.ends_with("updateInfo.zip"); });
-    };
-    ASSERT_TRUE(waitFor(isServed, [] {}));
-    // Time for the small table to arrive and be read.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    expectQuitWithinASecond(client, "/patch_hd/1.1.0/d/");
+    ASSERT_TRUE(watch.wait());
+    expectQuitWithinASecond(client, "/patch_hd/1.1.0/a/");
 }
 
 } // namespace
