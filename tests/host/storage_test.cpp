@@ -7,6 +7,7 @@
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
 #include "support/web/zip_writer.h"
+#include "tool/language.h"
 #include "tool/resources.h"
 
 #include <fcntl.h>
@@ -92,6 +93,23 @@ TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
         }
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
     }
+}
+
+TEST_F(Storage, APathDeepDownFoldersTakesTimeInLineWithItsDepth)
+{
+    // Looking up the path so far for each segment would cost the square of the depth: a seventh of a second each here.
+    std::string folder;
+    for (fs::create_directories(root); (root / folder).native().size() + 40 < PATH_MAX; folder += "d/")
+        fs::create_directory(root / folder / "d");
+    fs::create_directory_symlink(root / "d", root / (folder + "alias"));
+    fs::create_directory_symlink(dir.path(), root / (folder + "out"));
+
+    const auto began = std::chrono::steady_clock::now();
+    for (int file = 0; file < 100; ++file)
+        EXPECT_EQ(resolveInside(root, T("%sf%d", folder, file)), root / T("%sf%d", folder, file));
+    EXPECT_EQ(resolveInside(root, folder + "alias/d/f"), root / (folder + "alias/d/f"));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4));
+    EXPECT_THROW(resolveInside(root, folder + "out/f"), StorageError);
 }
 
 TEST_F(Storage, ValuesSurviveARestartAndASecondClient)

@@ -82,6 +82,28 @@ void requireRoomFor(const fs::path& root, std::string_view relative)
     }
 }
 
+/// Closes the descriptor that it holds, if any, when it goes or takes another.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    ~Descriptor() { reset(-1); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return _descriptor; }
+    bool isOpen() const { return _descriptor >= 0; }
+
+    void reset(int descriptor)
+    {
+        if (isOpen())
+            ::close(_descriptor);
+        _descriptor = descriptor;
+    }
+
+private:
+    int _descriptor;
+};
+
 fs::path followLinks(const fs::path& path)
 {
     std::error_code error;
@@ -224,18 +246,35 @@ fs::path resolveInside(const fs::path& root, std::string_view relative)
     requireRoomFor(root, relative);
     if (!isPlainRelativePath(relative))
         throw StorageError(shortened(relative), "not a plain relative path");
-    auto path = root;
-    for (const auto& segment : fs::path(relative)) {
-        path /= segment;
-        std::error_code missing;
-        if (!fs::is_symlink(path, missing))
-            continue;
-        // A dangling link cannot be followed to see where it ends.
-        const auto inside = followLinks(path).lexically_relative(followLinks(root));
-        if (!fs::exists(path, missing) || inside.empty() || *inside.begin() == "..")
-            throw StorageError(path, "leads out of " + root.string());
+    // Each segment is looked up in the folder that the one before opened: looking up the path so far for each would
+    // cost the square of its depth.
+    constexpr int FOLDER = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    Descriptor folder(::open(root.c_str(), FOLDER));
+    if (!folder.isOpen() && errno != ENOENT)
+        throw StorageError(root, lastSystemError());
+    for (std::size_t start = 0; start < relative.size() && folder.isOpen();) {
+        const auto end = std::min(relative.find('/', start), relative.size());
+        const std::string segment(relative.substr(start, end - start));
+        start = end + 1;
+        const auto path = [&] { return root / relative.substr(0, end); };
+        int next = ::openat(folder.get(), segment.c_str(), FOLDER | O_NOFOLLOW);
+        // A link is refused as no folder, or as a loop: only a look at it tells it from a file.
+        struct stat status {};
+        if (next < 0 && (errno == ELOOP || errno == ENOTDIR) &&
+            ::fstatat(folder.get(), segment.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)) {
+            // A dangling link cannot be followed to see where it ends.
+            std::error_code missing;
+            const auto inside = followLinks(path()).lexically_relative(followLinks(root));
+            if (!fs::exists(path(), missing) || inside.empty() || *inside.begin() == "..")
+                throw StorageError(path(), "leads out of " + root.string());
+            next = ::openat(folder.get(), segment.c_str(), FOLDER);
+        }
+        // Nothing can stand below what is not there or is no folder, which ends the walk.
+        if (next < 0 && errno != ENOENT && errno != ENOTDIR)
+            throw StorageError(path(), lastSystemError());
+        folder.reset(next);
     }
-    return path;
+    return root / relative;
 }
 
 } // namespace moru::host
