@@ -13,37 +13,66 @@ namespace {
 
 /// The entries whose file has other content than they list, by then: what an earlier entry fetches is what a later one
 /// for the same file finds. Reads files only, so it can run off the main thread, and each of them once, however often
-/// the list names it.
-std::deque<FileEntry> outdated(const UpdateRoot& root, const std::deque<FileEntry>& entries,
-                               const std::stop_token& stop)
+/// the list names it. A quit waits for it, so it looks at the stop request between entries.
+std::deque<PlacedEntry> outdated(const UpdateRoot& root, std::deque<FileEntry> entries, FileRefresher::Absent absent,
+                                 const std::stop_token& stop)
 {
     std::map<std::filesystem::path, std::optional<std::string>> contents;
-    std::deque<FileEntry> pending;
-    for (const FileEntry& entry : entries) {
-        const auto file = root.resolve(entry.path);
-        auto [content, isFirst] = contents.try_emplace(file);
+    std::deque<PlacedEntry> pending;
+    for (FileEntry& entry : entries) {
+        if (stop.stop_requested())
+            return {};
+        auto placed = root.place(std::move(entry));
+        std::error_code missing;
+        if (absent == FileRefresher::Absent::Left && !std::filesystem::is_regular_file(placed.file, missing))
+            continue;
+        auto [content, isFirst] = contents.try_emplace(placed.file);
         if (isFirst)
-            content->second = host::md5file(file, stop);
-        if (content->second != entry.md5)
-            pending.push_back(entry);
-        content->second = entry.md5;
+            content->second = host::md5file(placed.file, stop);
+        const bool isInPlace = content->second == placed.entry.md5;
+        content->second = placed.entry.md5;
+        if (!isInPlace)
+            pending.push_back(std::move(placed));
     }
     return pending;
 }
 
+/// The server's script list as it came.
+struct ScriptList {
+    std::string url;
+    std::string body;
+    bool isJson = true;
+
+    /// A JSON value other than an array lists nothing.
+    std::deque<FileEntry> read()
+    {
+        std::optional<JsonDocument> list;
+        try {
+            list.emplace(url, body);
+        } catch (const DataError&) {
+            isJson = false;
+            return {};
+        }
+        std::deque<FileEntry> entries;
+        if (list->root().isArray())
+            for (const JsonView& entry : list->root().elements())
+                entries.push_back({entry.get<std::string>("url"), readMd5(entry["md5"])});
+        return entries;
+    }
+};
+
 } // namespace
 
-FileRefresher::FileRefresher(UpdateContext& context, AddressOf addressOf)
-    : _context(context), _http(context), _addressOf(std::move(addressOf))
+FileRefresher::FileRefresher(UpdateContext& context, AddressOf addressOf, Absent absent)
+    : _context(context), _http(context), _addressOf(std::move(addressOf)), _absent(absent)
 {}
 
-void FileRefresher::refresh(std::deque<FileEntry> entries, Continuation done)
+void FileRefresher::refresh(ListOf list, Continuation done)
 {
     _done = std::move(done);
-    const auto pending = std::make_shared<std::deque<FileEntry>>();
-    auto work = [pending, &root = _context.root, entries = std::move(entries)](const std::stop_token& stop) {
-        *pending = outdated(root, entries, stop);
-    };
+    const auto pending = std::make_shared<std::deque<PlacedEntry>>();
+    auto work = [pending, &root = _context.root, list = std::move(list),
+                 absent = _absent](const std::stop_token& stop) { *pending = outdated(root, list(), absent, stop); };
     _check = _context.inBackground(std::move(work), [this, pending] {
         _entries = std::move(*pending);
         fetchNext();
@@ -54,8 +83,10 @@ void FileRefresher::fetchNext()
 {
     if (_entries.empty())
         return std::exchange(_done, {})();
-    const FileEntry& entry = _entries.front();
-    _http.download(_addressOf(entry), _context.root.resolve(entry.path), entry.md5, [this] {
+    const PlacedEntry& next = _entries.front();
+    // The folder may have become a link since the list was checked.
+    _context.root.checkFolders();
+    _http.download(_addressOf(next.entry), next.file, next.entry.md5, [this] {
         _entries.pop_front();
         fetchNext();
     });
@@ -73,50 +104,45 @@ void UpdateMgr::check_update_scripts(const Continuation& cb)
         return cb();
 
     const auto url = update_url_mgr::getScriptURL(_context, "update_scripts.json");
-    _http.get(url, [this, url, cb](const std::string& body) {
-        std::optional<JsonDocument> list;
-        try {
-            list.emplace(url, body);
-        } catch (const DataError&) {
-            _context.platform.device().sendMsgToServer("[update scripts]invalid json string, " + body);
-            return cb();
-        }
-        download_update_scripts(list->root(), cb);
-    });
+    _http.get(url, [this, url, cb](const std::string& body) { download_update_scripts(url, body, cb); });
 }
 
-void UpdateMgr::download_update_scripts(const JsonView& list, Continuation cb)
+void UpdateMgr::download_update_scripts(const std::string& url, const std::string& body, const Continuation& cb)
 {
-    std::deque<FileEntry> entries;
-    if (list.isArray())
-        for (const JsonView& entry : list.elements())
-            entries.push_back({entry.get<std::string>("url"), readMd5(entry["md5"])});
-    _entries = entries;
-    _refresher.refresh(std::move(entries), std::move(cb));
+    // Read with the check, off the main thread: a list may be megabytes long. Its entries stay for a second check.
+    const auto list = std::make_shared<ScriptList>(ScriptList{.url = url, .body = body});
+    _refresher.refresh([list, entries = _entries] { return *entries = list->read(); },
+                       [this, list, cb] {
+                           if (!list->isJson)
+                               _context.platform.device().sendMsgToServer("[update scripts]invalid json string, " +
+                                                                          list->body);
+                           cb();
+                       });
 }
 
 void UpdateMgr::recheck_update_scripts(const Continuation& cb)
 {
-    _refresher.refresh(_entries, cb);
+    _refresher.refresh([entries = _entries] { return *entries; }, cb);
 }
 
 PatchRepair::PatchRepair(UpdateContext& context)
-    : _context(context), _refresher(context, [&context](const FileEntry& entry) {
-          return update_url_mgr::getRealURL(context, entry.path, entry.md5);
-      })
+    : _context(context),
+      _refresher(
+          context,
+          [&context](const FileEntry& entry) { return update_url_mgr::getRealURL(context, entry.path, entry.md5); },
+          FileRefresher::Absent::Left)
 {}
 
 void PatchRepair::run(Continuation done)
 {
-    _context.guard([&] {
-        const UpdateRoot& root = _context.root;
-        std::deque<FileEntry> patched;
+    const auto patched = [&root = _context.root] {
+        std::deque<FileEntry> entries;
         if (std::filesystem::exists(root.installedTablePath()))
             for (const auto& [path, md5] : root.loadInstalledTable())
-                if (std::filesystem::is_regular_file(root.resolve(path)))
-                    patched.push_back({path, md5});
-        _refresher.refresh(std::move(patched), std::move(done));
-    });
+                entries.push_back({path, md5});
+        return entries;
+    };
+    _refresher.refresh(patched, std::move(done));
 }
 
 } // namespace moru

@@ -11,11 +11,16 @@ namespace moru {
 class FileRefresher {
 public:
     using AddressOf = std::function<std::string(const FileEntry&)>;
+    /// Gives the list. It runs off the main thread, since a list may take long to read.
+    using ListOf = std::function<std::deque<FileEntry>()>;
+    /// What becomes of an entry whose file is not there.
+    enum class Absent { Fetched, Left };
 
-    FileRefresher(UpdateContext& context, AddressOf addressOf);
+    FileRefresher(UpdateContext& context, AddressOf addressOf, Absent absent = Absent::Fetched);
 
-    /// Checks every path, and reads each file once off the main thread, before it fetches the first file.
-    void refresh(std::deque<FileEntry> entries, Continuation done);
+    /// Makes the list, checks every path and reads each file once, all off the main thread, before it fetches the
+    /// first file.
+    void refresh(ListOf list, Continuation done);
 
 private:
     void fetchNext();
@@ -23,7 +28,8 @@ private:
     UpdateContext& _context;
     UpdateHttp _http;
     AddressOf _addressOf;
-    std::deque<FileEntry> _entries;
+    Absent _absent;
+    std::deque<PlacedEntry> _entries;
     Continuation _done;
     Subscription _check;
 };
@@ -40,13 +46,14 @@ public:
     void recheck_update_scripts(const Continuation& cb);
 
 private:
-    void download_update_scripts(const JsonView& list, Continuation cb);
+    void download_update_scripts(const std::string& url, const std::string& body, const Continuation& cb);
 
     UpdateContext& _context;
     UpdateHttp _http;
     FileRefresher _refresher;
     bool _is_done = false;
-    std::deque<FileEntry> _entries;
+    /// Filled by the first check off the main thread, and read only by checks that start after it has ended.
+    std::shared_ptr<std::deque<FileEntry>> _entries = std::make_shared<std::deque<FileEntry>>();
 };
 
 /// Mends patched files that no longer match the installed file table.

@@ -18,29 +18,42 @@ std::filesystem::path stagedTable(const UpdateRoot& root)
     return root.stagedTablePath();
 }
 
-/// Reads files only, so it can run off the main thread. Every path is checked before anything is fetched.
-PatchPlan makePlan(const UpdateRoot& root, const FileTable& progress, bool wasInterrupted, const std::stop_token& stop)
+/// Works on files alone, so it can run off the main thread, which none of them may hold: each may be megabytes long.
+/// Every path is checked before anything is fetched, and each is resolved here once. A quit waits for it, so it looks
+/// at the stop request between the tables, each of which can take most of a second to read, and between entries: a
+/// table may list hundreds of thousands.
+PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, bool wasInterrupted,
+                   const std::stop_token& stop)
 {
+    const FileTable progress = progressFile.load();
     const FileTable installed = root.loadInstalledTable();
+    if (stop.stop_requested())
+        return {};
     const FileTable packaged = wasInterrupted ? root.package().loadFileTable() : FileTable{};
-    for (const auto& line : progress)
+    for (const auto& line : progress) {
+        if (stop.stop_requested())
+            return {};
         root.resolve(line.first);
+    }
 
     PatchPlan plan;
-    for (const auto& listed : unpackFileTable(stagedTable(root))) {
-        const FileEntry entry{listed.first, listed.second};
-        const auto file = root.resolve(entry.path);
+    for (const auto& [path, md5] : unpackFileTable(stagedTable(root))) {
+        if (stop.stop_requested())
+            return {};
+        auto placed = root.place({path, md5});
+        const FileEntry& entry = placed.entry;
         const auto isInPlace = [&] {
-            return std::filesystem::exists(file) ? host::md5file(file, stop) == entry.md5 : lists(packaged, entry);
+            return std::filesystem::exists(placed.file) ? host::md5file(placed.file, stop) == entry.md5
+                                                        : lists(packaged, entry);
         };
         // An update that was cut off, perhaps towards another version, may have changed any file.
         if (lists(installed, entry) && (!wasInterrupted || isInPlace()))
             continue;
         // After a loss of power a line can outlive the file it speaks of.
-        if (lists(progress, entry) && host::md5file(file, stop) == entry.md5)
+        if (lists(progress, entry) && host::md5file(placed.file, stop) == entry.md5)
             plan.finished.push_back(entry);
         else
-            plan.pending.push_back(entry);
+            plan.pending.push_back(std::move(placed));
     }
     return plan;
 }
@@ -54,7 +67,7 @@ void Patcher::compare(const Continuation& then)
     const auto url = update_url_mgr::getRealURL(_context, FILE_TABLE_NAME, _context.config.gVersion);
     const auto onTable = [this, then] {
         const auto plan = std::make_shared<PatchPlan>();
-        auto work = [plan, &root = _context.root, progress = _progress.load(),
+        auto work = [plan, &root = _context.root, progress = _progress,
                      wasInterrupted = _context.root.flag(update_key::IS_PATCHING)](const std::stop_token& stop) {
             *plan = makePlan(root, progress, wasInterrupted, stop);
         };
@@ -79,7 +92,8 @@ void Patcher::adopt(PatchPlan plan)
 
 void Patcher::fetchNext(const Continuation& then, RequestFailed onError)
 {
-    const FileEntry entry = _plan.pending.front();
+    const PlacedEntry next = _plan.pending.front();
+    const FileEntry& entry = next.entry;
     const auto url = update_url_mgr::getRealURL(_context, entry.path, entry.md5);
     const auto onSaved = [this, entry, then] {
         _progress.append(entry);
@@ -87,8 +101,9 @@ void Patcher::fetchNext(const Continuation& then, RequestFailed onError)
         _plan.finished.push_back(entry);
         then();
     };
-    _http.download(url, _context.root.resolve(entry.path), entry.md5, onSaved,
-                   onError ? std::move(onError) : _http.errorAlertOn(url));
+    // The folder may have become a link since the plan was made.
+    _context.root.checkFolders();
+    _http.download(url, next.file, entry.md5, onSaved, onError ? std::move(onError) : _http.errorAlertOn(url));
 }
 
 void Patcher::install(const Continuation& then)

@@ -10,7 +10,7 @@ namespace moru {
 
 /// The files that differ from the server's.
 struct PatchPlan {
-    std::deque<FileEntry> pending;
+    std::deque<PlacedEntry> pending;
     std::vector<FileEntry> finished;
 
     int done() const { return static_cast<int>(finished.size()); }

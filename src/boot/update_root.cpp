@@ -50,6 +50,12 @@ fs::path UpdateRoot::resolve(std::string_view path) const
     return host::resolveInside(_folder, path);
 }
 
+PlacedEntry UpdateRoot::place(FileEntry entry) const
+{
+    auto file = resolve(entry.path);
+    return {std::move(entry), std::move(file)};
+}
+
 std::string UpdateRoot::installedVersion() const
 {
     const auto version = text(update_key::VERSION);

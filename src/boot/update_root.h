@@ -33,6 +33,12 @@ inline std::string langVersion(std::string_view lang)
 }
 } // namespace update_key
 
+/// An entry of a list and where its file belongs, found once and off the main thread: a path may be long.
+struct PlacedEntry {
+    FileEntry entry;
+    std::filesystem::path file;
+};
+
 /// Whatever cannot be read or written throws host::StorageError or DataError.
 class UpdateRoot {
 public:
@@ -53,6 +59,8 @@ public:
     /// Where a file that the server names belongs. Refuses a path that leaves the folder or would overwrite its
     /// records.
     std::filesystem::path resolve(std::string_view path) const;
+    /// The entry with the file that `resolve` finds for it.
+    PlacedEntry place(FileEntry entry) const;
 
     /// The version and the table of the installed update, or of the package when there is none.
     std::string installedVersion() const;

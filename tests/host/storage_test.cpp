@@ -8,6 +8,7 @@
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
 #include "support/web/zip_writer.h"
+#include "tool/language.h"
 #include "tool/resources.h"
 
 #include <fcntl.h>
@@ -15,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -47,6 +50,67 @@ TEST_F(Storage, UntrustedPathsStayInsideTheFolder)
         EXPECT_THROW(resolveInside(root, path), StorageError) << path;
     for (const char* path : {"a", "new/folder/中文 b.png", "a..b/.c", "alias/a"})
         EXPECT_EQ(resolveInside(root, path), root / path);
+}
+
+/// Short segments ("a/a/…/b") that make up that many bytes.
+std::string pathOf(std::size_t bytes)
+{
+    std::string path;
+    while (path.size() + 2 < bytes)
+        path += "a/";
+    path.resize(bytes, 'b');
+    return path;
+}
+
+TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
+{
+    fs::create_directories(root);
+    const std::string longestName(NAME_MAX, 'n');
+    // A file is first written under a longer name, and the system counts the NUL that ends a path.
+    const std::size_t lastName = NAME_MAX - PARTIAL_SUFFIX.size();
+    const std::size_t room = PATH_MAX - 1 - root.native().size() - 1 - PARTIAL_SUFFIX.size();
+    const std::string tooLong = "longer than a path can be";
+    const std::string nameTooLong = "has a name longer than the folder allows";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {longestName + "/b", ""},
+        {"d/" + std::string(lastName, 'f'), ""},
+        {"d/" + std::string(lastName + 1, 'f'), nameTooLong},
+        {"d/" + longestName + "n/b", nameTooLong},
+        {pathOf(room), ""},
+        {pathOf(room + 1), tooLong},
+        {pathOf(8U << 20U), tooLong},
+    };
+    for (const auto& [path, problem] : cases) {
+        SCOPED_TRACE(testing::Message() << path.size() << " bytes, " << path.substr(0, 40));
+        const auto began = std::chrono::steady_clock::now();
+        try {
+            const auto resolved = resolveInside(root, path);
+            EXPECT_EQ(resolved, root / path);
+            EXPECT_EQ(problem, "");
+        } catch (const StorageError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(problem.empty() ? "no error" : problem));
+            EXPECT_LT(std::string_view(error.what()).size(), 200U) << "names the path in short";
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+    }
+}
+
+TEST_F(Storage, APathDeepDownFoldersTakesTimeInLineWithItsDepth)
+{
+    // Looking up the path so far for each segment would cost the square of the depth: a seventh of a second each here.
+    std::string folder;
+    for (fs::create_directories(root); (root / folder).native().size() + 40 < PATH_MAX; folder += "d/")
+        fs::create_directory(root / folder / "d");
+    fs::create_directory_symlink(root / "d", root / (folder + "alias"));
+    fs::create_directory_symlink(dir.path(), root / (folder + "out"));
+
+    const auto began = std::chrono::steady_clock::now();
+    for (int file = 0; file < 100; ++file)
+        EXPECT_EQ(resolveInside(root, T("%sf%d", folder, file)), root / T("%sf%d", folder, file));
+    EXPECT_EQ(resolveInside(root, folder + "alias/d/f"), root / (folder + "alias/d/f"));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4));
+    EXPECT_THROW(resolveInside(root, folder + "out/f"), StorageError);
 }
 
 TEST_F(Storage, ValuesSurviveARestartAndASecondClient)

@@ -78,6 +78,19 @@ struct Booting : UpdateFixture {
         EXPECT_TRUE(waitFor(isHandedOver, [this] { step(); }));
     }
 
+    /// Boots, drawing every frame, until the general failure alert shows, and gives how long that took. The first
+    /// frame, which builds the scene, is not among those timed.
+    Clock::duration bootUntilTheAlert()
+    {
+        const auto began = Clock::now();
+        start().drawEveryFrame();
+        app->step();
+        const host::SystemAlerts& alerts = host::Platform::getInstance().alerts();
+        EXPECT_TRUE(waitFor([&] { return alerts.current() != nullptr; }, [this] { step(); }));
+        EXPECT_EQ(alerts.current() ? alerts.current()->message : "none", sys_strings("T_01"));
+        return Clock::now() - began;
+    }
+
     void step()
     {
         const auto began = Clock::now();
@@ -152,16 +165,93 @@ TEST_F(Booting, AHugeScriptListOfEmptyEntriesEndsInTheAlertAtOnceAndFramesGoOn)
     site.files().write("scripts/live/update_scripts.json", list + "]");
     site.announce("1.0.0");
 
-    const auto began = Clock::now();
-    start().drawEveryFrame();
-    ASSERT_TRUE(
-        waitFor([] { return host::Platform::getInstance().alerts().current() != nullptr; }, [this] { step(); }));
-    const auto took = Clock::now() - began;
+    const auto took = bootUntilTheAlert();
     EXPECT_LT(took, seconds(2)) << std::chrono::duration<double>(took).count() << " s";
     EXPECT_LT(longestFrame, milliseconds(500));
-    EXPECT_EQ(host::Platform::getInstance().alerts().current()->message, sys_strings("T_01"));
     EXPECT_TRUE(log.contains(R"(row 1: "url": missing)"));
 }
+
+/// Lists of 8 MiB, as long as a response may be, in the shapes that take longest to read.
+std::string longestList(std::string_view entry)
+{
+    std::string list = "[";
+    for (std::size_t count = ((8U << 20U) - 2) / (entry.size() + 1); count > 0; --count)
+        (list += entry) += count > 1 ? "," : "]";
+    return list;
+}
+
+TEST_F(Booting, TheLongestScriptListsAreReadWhileFramesGoOn)
+{
+    // The second nests as deep as a list may: each entry is 63 arrays, one inside the other.
+    const std::pair<std::string, std::string> cases[] = {
+        {longestList("{}"), R"(row 1: "url": missing)"},
+        {longestList(std::string(63, '[') + std::string(63, ']')), "row 1: expected an object"},
+    };
+    for (const auto& [list, error] : cases) {
+        SCOPED_TRACE(error);
+        app.reset();
+        longestFrame = {};
+        site.files().write("scripts/live/update_scripts.json", list);
+        site.announce("1.0.0");
+
+        bootUntilTheAlert();
+        EXPECT_LT(longestFrame, milliseconds(200)) << std::chrono::duration<double>(longestFrame).count() << " s";
+        EXPECT_TRUE(log.contains(error));
+    }
+}
+
+/// "a/" again and again, and then "b": a path of millions of segments, as long as the text around it lets it be.
+std::string manySegments(std::size_t bytes)
+{
+    std::string path;
+    path.reserve(bytes);
+    while (path.size() + 3 <= bytes)
+        path += "a/";
+    return path + "b";
+}
+
+/// Where the server names such a path: the script list (8 MiB at most), or the file table (16 MiB unpacked).
+struct LongPath {
+    std::string_view name;
+    void (*serve)(UpdateSite& site);
+};
+
+void PrintTo(const LongPath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
+struct PathsOfManySegments : Booting, testing::WithParamInterface<LongPath> {};
+
+TEST_P(PathsOfManySegments, EndInTheAlertAtOnceAndFramesGoOn)
+{
+    GetParam().serve(site);
+
+    // Reading the 16 MiB table takes most of it, seconds under the sanitizers; looking at each segment took half a
+    // minute.
+    const auto took = bootUntilTheAlert();
+    EXPECT_LT(took, seconds(5)) << std::chrono::duration<double>(took).count() << " s";
+    EXPECT_LT(longestFrame, milliseconds(500)) << std::chrono::duration<double>(longestFrame).count() << " s";
+    EXPECT_TRUE(log.contains("longer than a path can be"));
+    EXPECT_LT(std::ranges::max(log.lines(), {}, &std::string::size).size(), 1000U) << "the log names it in short";
+    EXPECT_FALSE(fs::exists(root / "a"));
+}
+
+const LongPath inTheScriptList{"InTheScriptList", [](UpdateSite& site) {
+                                   const auto list = T(R"([{"md5": "%s", "url": "%s"}])", host::md5("b"),
+                                                       manySegments((8U << 20U) - 64));
+                                   site.files().write("scripts/live/update_scripts.json", list);
+                                   site.announce("1.0.0");
+                               }};
+const LongPath inTheFileTable{"InTheFileTable", [](UpdateSite& site) {
+                                  const auto table =
+                                      T(R"({"%s": "%s"})", manySegments((16U << 20U) - 64), host::md5("b"));
+                                  site.publishTable("1.1.0", zipOf({{"t", table}}));
+                                  site.announce("1.1.0");
+                              }};
+
+INSTANTIATE_TEST_SUITE_P(Served, PathsOfManySegments, testing::Values(inTheScriptList, inTheFileTable),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// The boot scene on a flow of its own, which outlives it.
 struct LeavingBoot : Booting {

@@ -16,7 +16,19 @@ namespace fs = std::filesystem;
 using host::md5;
 
 struct Patching : UpdateFixture {
+    /// Runs frames until the flow ends, and keeps the longest.
+    void runTimed()
+    {
+        const auto frame = [this] {
+            const auto began = std::chrono::steady_clock::now();
+            client->frame();
+            longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - began);
+        };
+        ASSERT_TRUE(waitFor([this] { return client->hasStopped(); }, frame));
+    }
+
     const Files four = {{"a", "A"}, {"b/c d.png", "C"}, {"e", ""}, {"f", "F"}};
+    std::chrono::steady_clock::duration longestFrame{};
 };
 
 TEST_F(Patching, FetchesOnlyWhatDiffersAndThenNothing)
@@ -237,6 +249,51 @@ TEST_F(Patching, AFileThatCannotTakeItsPlaceLeavesNothingBehind)
         EXPECT_EQ(resources::readFile(root / folder / "x"), "mine");
         EXPECT_EQ(installedVersion(), "1.0.0");
     }
+}
+
+TEST_F(Patching, FilesDeepDownAFolderHoldNoFrame)
+{
+    const Files deep = deepFiles(root, 4);
+    site.setPolicy([](const auto& request) {
+        return request.path.find("/d/d/") != std::string::npos ? Reply{.status = 200, .body = "deep"} : Reply{};
+    });
+    std::string list = "[";
+    for (const auto& [path, content] : deep)
+        list += T(R"(%s{"url": "%s", "md5": "%s"})", list.size() > 1 ? "," : "", path, md5(content));
+    site.files().write("scripts/live/update_scripts.json", list + "]");
+    site.publishTable("1.1.0", zipOf({{"t", tableOf(deep)}}));
+    site.announce("1.1.0");
+
+    // The script list fetches the files, and then the update fetches them again.
+    UpdateMgr scripts(client->context);
+    scripts.check_update_scripts(done());
+    ASSERT_NO_FATAL_FAILURE(runTimed());
+    client->isDone = false;
+    client->beginUpdate();
+    ASSERT_NO_FATAL_FAILURE(runTimed());
+    EXPECT_EQ(outcome(), "done");
+    EXPECT_EQ(installedVersion(), "1.1.0");
+    EXPECT_EQ(site.takeFetched("1.1.0").size(), 4U);
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(100))
+        << std::chrono::duration<double>(longestFrame).count() << " s";
+}
+
+TEST_F(Patching, AProgressFileOfManyMegabytesIsReadWhileFramesGoOn)
+{
+    // Far more than an update leaves: whatever stands in the data folder is read.
+    std::string lines;
+    while (lines.size() < (64U << 20U))
+        lines += "s/file:" + md5("listed") + "\n";
+    dir.write(root / "update_progress.txt", lines);
+    site.publish("1.1.0", {{"a", "A"}});
+
+    restart();
+    client->beginUpdate();
+    ASSERT_NO_FATAL_FAILURE(runTimed());
+    EXPECT_EQ(outcome(), "done");
+    EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}}));
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(100))
+        << std::chrono::duration<double>(longestFrame).count() << " s";
 }
 
 TEST_F(Patching, AnIPhoneAsksBeforeUsingMobileData)

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <system_error>
 
 namespace moru::host {
@@ -38,6 +40,63 @@ RegularFile openRegularFile(const fs::path& file, int flags)
         throw StorageError(file, opened.problem());
     return opened;
 }
+
+/// Enough of a path that may be megabytes long to tell which one it is.
+std::string shortened(std::string_view path)
+{
+    constexpr std::size_t SHOWN = 64;
+    if (path.size() <= SHOWN)
+        return std::string(path);
+    return std::string(path.substr(0, SHOWN)) + "… (" + std::to_string(path.size()) + " bytes)";
+}
+
+/// The system's limit for the folder, or its usual one where the folder cannot tell (it may not exist yet).
+std::size_t limitAt(const fs::path& folder, int name, std::size_t usual)
+{
+    const long limit = ::pathconf(folder.c_str(), name);
+    return limit > 0 ? static_cast<std::size_t>(limit) : usual;
+}
+
+/// Whatever the file system holds, the system refuses such a path, so nothing need be looked at. Every file is first
+/// written under its partial name, which is longer.
+void requireRoomFor(const fs::path& root, std::string_view relative)
+{
+    // The limit counts the NUL that ends the text.
+    const auto longestPath = limitAt(root, _PC_PATH_MAX, PATH_MAX) - 1;
+    if (root.native().size() + 1 + relative.size() + PARTIAL_SUFFIX.size() > longestPath)
+        throw StorageError(shortened(relative), "longer than a path can be");
+
+    const auto longestName = limitAt(root, _PC_NAME_MAX, NAME_MAX);
+    const auto last = relative.rfind('/') + 1;
+    for (std::size_t start = 0; start < relative.size();) {
+        const auto end = std::min(relative.find('/', start), relative.size());
+        if (end - start + (start == last ? PARTIAL_SUFFIX.size() : 0) > longestName)
+            throw StorageError(shortened(relative), "has a name longer than the folder allows");
+        start = end + 1;
+    }
+}
+
+/// Closes the descriptor that it holds, if any, when it goes or takes another.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    ~Descriptor() { reset(-1); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return _descriptor; }
+    bool isOpen() const { return _descriptor >= 0; }
+
+    void reset(int descriptor)
+    {
+        if (isOpen())
+            ::close(_descriptor);
+        _descriptor = descriptor;
+    }
+
+private:
+    int _descriptor;
+};
 
 fs::path followLinks(const fs::path& path)
 {
@@ -181,20 +240,38 @@ bool isPlainRelativePath(std::string_view path)
 
 fs::path resolveInside(const fs::path& root, std::string_view relative)
 {
+    requireRoomFor(root, relative);
     if (!isPlainRelativePath(relative))
-        throw StorageError(relative, "not a plain relative path");
-    auto path = root;
-    for (const auto& segment : fs::path(relative)) {
-        path /= segment;
-        std::error_code missing;
-        if (!fs::is_symlink(path, missing))
-            continue;
-        // A dangling link cannot be followed to see where it ends.
-        const auto inside = followLinks(path).lexically_relative(followLinks(root));
-        if (!fs::exists(path, missing) || inside.empty() || *inside.begin() == "..")
-            throw StorageError(path, "leads out of " + root.string());
+        throw StorageError(shortened(relative), "not a plain relative path");
+    // Each segment is looked up in the folder that the one before opened: looking up the path so far for each would
+    // cost the square of its depth.
+    constexpr int FOLDER = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    Descriptor folder(::open(root.c_str(), FOLDER));
+    if (!folder.isOpen() && errno != ENOENT)
+        throw StorageError(root, lastSystemError());
+    for (std::size_t start = 0; start < relative.size() && folder.isOpen();) {
+        const auto end = std::min(relative.find('/', start), relative.size());
+        const std::string segment(relative.substr(start, end - start));
+        start = end + 1;
+        const auto path = [&] { return root / relative.substr(0, end); };
+        int next = ::openat(folder.get(), segment.c_str(), FOLDER | O_NOFOLLOW);
+        // A link is refused as no folder, or as a loop: only a look at it tells it from a file.
+        struct stat status {};
+        if (next < 0 && (errno == ELOOP || errno == ENOTDIR) &&
+            ::fstatat(folder.get(), segment.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)) {
+            // A dangling link cannot be followed to see where it ends.
+            std::error_code missing;
+            const auto inside = followLinks(path()).lexically_relative(followLinks(root));
+            if (!fs::exists(path(), missing) || inside.empty() || *inside.begin() == "..")
+                throw StorageError(path(), "leads out of " + root.string());
+            next = ::openat(folder.get(), segment.c_str(), FOLDER);
+        }
+        // Nothing can stand below what is not there or is no folder, which ends the walk.
+        if (next < 0 && errno != ENOENT && errno != ENOTDIR)
+            throw StorageError(path(), lastSystemError());
+        folder.reset(next);
     }
-    return path;
+    return root / relative;
 }
 
 } // namespace moru::host

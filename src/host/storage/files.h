@@ -101,8 +101,10 @@ void removeUnlessFolder(const std::filesystem::path& path);
 /// backslash, a colon or a control character.
 bool isPlainRelativePath(std::string_view path);
 
-/// Joins a folder and an untrusted relative path. Throws StorageError unless the path is plain and, with symbolic
-/// links followed, stays inside the folder.
+/// Joins a folder and an untrusted relative path. Throws StorageError unless the path is plain, could name a file
+/// there (it and its partial name within the system's limits for a path and a name) and, with symbolic links
+/// followed, stays inside the folder. Refusing a path that is too long costs no more than reading it, and looking at
+/// one costs time in line with its depth.
 std::filesystem::path resolveInside(const std::filesystem::path& root, std::string_view relative);
 
 } // namespace moru::host

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+
 namespace moru::test {
 
 UpdateSite::UpdateSite()
@@ -84,6 +86,17 @@ Files readTree(const std::filesystem::path& folder)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing))
         if (entry.is_regular_file())
             files[entry.path().lexically_relative(folder)] = resources::readFile(entry).value();
+    return files;
+}
+
+Files deepFiles(const std::filesystem::path& root, int count)
+{
+    std::string folder;
+    for (std::filesystem::create_directories(root); (root / folder).native().size() + 40 < PATH_MAX; folder += "d/")
+        std::filesystem::create_directory(root / folder / "d");
+    Files files;
+    for (int file = 0; file < count; ++file)
+        files[T("%sf%d", folder, file)] = "deep";
     return files;
 }
 
