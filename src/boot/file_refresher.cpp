@@ -44,19 +44,23 @@ struct ScriptList {
     bool isJson = true;
 
     /// A JSON value other than an array lists nothing.
-    std::deque<FileEntry> read()
+    std::deque<FileEntry> read(const std::stop_token& stop)
     {
         std::optional<JsonDocument> list;
         try {
-            list.emplace(url, body);
+            list.emplace(url, body, stop);
         } catch (const DataError&) {
             isJson = false;
             return {};
         }
         std::deque<FileEntry> entries;
-        if (list->root().isArray())
-            for (const JsonView& entry : list->root().elements())
-                entries.push_back({entry.get<std::string>("url"), readMd5(entry["md5"])});
+        if (!list->root().isArray())
+            return entries;
+        for (const JsonView& entry : list->root().elements()) {
+            if (stop.stop_requested())
+                throw ReadingStopped(url + ": reading stopped");
+            entries.push_back({entry.get<std::string>("url"), readMd5(entry["md5"])});
+        }
         return entries;
     }
 };
@@ -71,8 +75,8 @@ void FileRefresher::refresh(ListOf list, Continuation done)
 {
     _done = std::move(done);
     const auto pending = std::make_shared<std::deque<PlacedEntry>>();
-    auto work = [pending, &root = _context.root, list = std::move(list),
-                 absent = _absent](const std::stop_token& stop) { *pending = outdated(root, list(), absent, stop); };
+    auto work = [pending, &root = _context.root, list = std::move(list), absent = _absent](
+                    const std::stop_token& stop) { *pending = outdated(root, list(stop), absent, stop); };
     _check = _context.inBackground(std::move(work), [this, pending] {
         _entries = std::move(*pending);
         fetchNext();
@@ -111,7 +115,7 @@ void UpdateMgr::download_update_scripts(const std::string& url, const std::strin
 {
     // Read with the check, off the main thread: a list may be megabytes long. Its entries stay for a second check.
     const auto list = std::make_shared<ScriptList>(ScriptList{.url = url, .body = body});
-    _refresher.refresh([list, entries = _entries] { return *entries = list->read(); },
+    _refresher.refresh([list, entries = _entries](const std::stop_token& stop) { return *entries = list->read(stop); },
                        [this, list, cb] {
                            if (!list->isJson)
                                _context.platform.device().sendMsgToServer("[update scripts]invalid json string, " +
@@ -122,7 +126,7 @@ void UpdateMgr::download_update_scripts(const std::string& url, const std::strin
 
 void UpdateMgr::recheck_update_scripts(const Continuation& cb)
 {
-    _refresher.refresh([entries = _entries] { return *entries; }, cb);
+    _refresher.refresh([entries = _entries](const std::stop_token& /*stop*/) { return *entries; }, cb);
 }
 
 PatchRepair::PatchRepair(UpdateContext& context)
@@ -135,10 +139,10 @@ PatchRepair::PatchRepair(UpdateContext& context)
 
 void PatchRepair::run(Continuation done)
 {
-    const auto patched = [&root = _context.root] {
+    const auto patched = [&root = _context.root](const std::stop_token& stop) {
         std::deque<FileEntry> entries;
         if (std::filesystem::exists(root.installedTablePath()))
-            for (const auto& [path, md5] : root.loadInstalledTable())
+            for (const auto& [path, md5] : root.loadInstalledTable(stop))
                 entries.push_back({path, md5});
         return entries;
     };

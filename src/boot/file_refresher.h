@@ -4,6 +4,7 @@
 #include "boot/update_http.h"
 
 #include <deque>
+#include <stop_token>
 
 namespace moru {
 
@@ -12,7 +13,7 @@ class FileRefresher {
 public:
     using AddressOf = std::function<std::string(const FileEntry&)>;
     /// Gives the list. It runs off the main thread, since a list may take long to read.
-    using ListOf = std::function<std::deque<FileEntry>()>;
+    using ListOf = std::function<std::deque<FileEntry>(const std::stop_token& stop)>;
     /// What becomes of an entry whose file is not there.
     enum class Absent { Fetched, Left };
 

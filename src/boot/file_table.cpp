@@ -23,20 +23,23 @@ std::string readMd5(const JsonView& json)
     return md5;
 }
 
-FileTable readFileTable(const JsonView& json)
+FileTable readFileTable(const JsonView& json, const std::stop_token& stop)
 {
     FileTable table;
-    for (const JsonMember& member : json.members())
+    for (const JsonMember& member : json.members()) {
+        if (stop.stop_requested())
+            throw ReadingStopped("reading a file table stopped");
         table.emplace(member.key, readMd5(member.value));
+    }
     return table;
 }
 
-FileTable unpackFileTable(const std::filesystem::path& archive)
+FileTable unpackFileTable(const std::filesystem::path& archive, const std::stop_token& stop)
 {
     const host::ZipArchive zip(archive, TABLE_LIMITS);
     if (zip.entries().empty())
         throw DataError(archive.string() + ": holds no file table");
-    return readFileTable(JsonDocument(archive.string(), zip.read(zip.entries().front())).root());
+    return readFileTable(JsonDocument(archive.string(), zip.read(zip.entries().front()), stop).root(), stop);
 }
 
 bool lists(const FileTable& table, const FileEntry& entry)

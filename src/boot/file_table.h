@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <stop_token>
 #include <string>
 
 namespace moru {
@@ -19,10 +20,11 @@ struct FileEntry {
 /// An MD5 text, in lower case. Like the readers below, it throws DataError for anything else.
 std::string readMd5(const JsonView& json);
 
-FileTable readFileTable(const JsonView& json);
+/// A stop request throws ReadingStopped: a server's table may take most of a second to read.
+FileTable readFileTable(const JsonView& json, const std::stop_token& stop = {});
 
 /// The table inside an "updateInfo.zip". A damaged archive throws host::StorageError.
-FileTable unpackFileTable(const std::filesystem::path& archive);
+FileTable unpackFileTable(const std::filesystem::path& archive, const std::stop_token& stop = {});
 
 /// Whether the table lists the path with that MD5.
 bool lists(const FileTable& table, const FileEntry& entry);

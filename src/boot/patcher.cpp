@@ -26,7 +26,7 @@ PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, boo
                    const std::stop_token& stop)
 {
     const FileTable progress = progressFile.load();
-    const FileTable installed = root.loadInstalledTable();
+    const FileTable installed = root.loadInstalledTable(stop);
     if (stop.stop_requested())
         return {};
     const FileTable packaged = wasInterrupted ? root.package().loadFileTable() : FileTable{};
@@ -37,7 +37,7 @@ PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, boo
     }
 
     PatchPlan plan;
-    for (const auto& [path, md5] : unpackFileTable(stagedTable(root))) {
+    for (const auto& [path, md5] : unpackFileTable(stagedTable(root), stop)) {
         if (stop.stop_requested())
             return {};
         auto placed = root.place({path, md5});

@@ -77,8 +77,8 @@ void UpdateFlow::discardOutdatedFolder(const Continuation& then)
     _context.root.checkFolders();
     // The table is as large as the server made it, so it is read off the main thread.
     const auto isDamaged = std::make_shared<bool>();
-    auto work = [isDamaged, &root = _context.root](const std::stop_token& /*stop*/) {
-        *isDamaged = root.isInstalledTableDamaged();
+    auto work = [isDamaged, &root = _context.root](const std::stop_token& stop) {
+        *isDamaged = root.isInstalledTableDamaged(stop);
     };
     _folderCheck = _context.inBackground(std::move(work), [this, isDamaged, then] {
         _context.root.discardIfOutdated(*isDamaged);

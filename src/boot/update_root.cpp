@@ -3,6 +3,7 @@
 #include "boot/progress_file.h"
 #include "boot/version.h"
 #include "host/storage/files.h"
+#include "tool/json_view.h"
 
 #include <algorithm>
 
@@ -62,9 +63,9 @@ std::string UpdateRoot::installedVersion() const
     return version.empty() ? _package.version : version;
 }
 
-FileTable UpdateRoot::loadInstalledTable() const
+FileTable UpdateRoot::loadInstalledTable(const std::stop_token& stop) const
 {
-    return fs::exists(installedTablePath()) ? unpackFileTable(installedTablePath()) : _package.loadFileTable();
+    return fs::exists(installedTablePath()) ? unpackFileTable(installedTablePath(), stop) : _package.loadFileTable();
 }
 
 std::string UpdateRoot::getPtoVersion() const
@@ -89,14 +90,16 @@ void UpdateRoot::setNumber(std::string_view key, std::int64_t value)
     require(_keyValues.setInteger(key, value), key);
 }
 
-bool UpdateRoot::isInstalledTableDamaged() const
+bool UpdateRoot::isInstalledTableDamaged(const std::stop_token& stop) const
 {
     std::error_code missing;
     if (!fs::exists(installedTablePath(), missing) || fs::is_directory(installedTablePath(), missing))
         return false;
     try {
-        unpackFileTable(installedTablePath());
+        unpackFileTable(installedTablePath(), stop);
         return false;
+    } catch (const ReadingStopped&) {
+        throw;
     } catch (const std::runtime_error&) {
         return true;
     }

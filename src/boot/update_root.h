@@ -64,7 +64,7 @@ public:
 
     /// The version and the table of the installed update, or of the package when there is none.
     std::string installedVersion() const;
-    FileTable loadInstalledTable() const;
+    FileTable loadInstalledTable(const std::stop_token& stop = {}) const;
     /// The MD5 that the installed table lists for a protocol schema file, or "null": our schema is compiled in.
     std::string getPtoVersion() const;
 
@@ -76,8 +76,8 @@ public:
 
     /// True when something other than a folder stands in the installed table's place and cannot be read as a table.
     /// The files of the folder are then vouched for by nothing. Reads the whole table, so it belongs off the main
-    /// thread.
-    bool isInstalledTableDamaged() const;
+    /// thread; a stop request throws ReadingStopped.
+    bool isInstalledTableDamaged(const std::stop_token& stop) const;
     /// Goes back to the package when that is newer than the installed update, the folder has an older layout, or its
     /// table is damaged. A folder in the table's place is left to fail where the table is read: it may hold what a
     /// player put there.

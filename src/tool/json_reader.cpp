@@ -49,7 +49,7 @@ private:
 /// it searches the enclosing array again, which makes a long array of objects cost the square of its length.
 class Builder {
 public:
-    explicit Builder(int maxDepth) : _maxDepth(maxDepth) {}
+    Builder(int maxDepth, const std::stop_token& stop) : _maxDepth(maxDepth), _stop(stop) {}
 
     // The parser's interface, whose names are fixed.
     // NOLINTBEGIN(readability-identifier-naming)
@@ -68,7 +68,7 @@ public:
 
     bool key(json::string_t& name)
     {
-        if (isTooDeep())
+        if (isRefused())
             return false;
         _key = std::move(name);
         return true;
@@ -82,20 +82,24 @@ public:
     }
     // NOLINTEND(readability-identifier-naming)
 
-    /// The parser stops as soon as a callback refuses, so `reached` is where a fault of depth showed.
+    /// The parser stops as soon as a callback refuses, so `reached` is where a fault of depth, or the stop, showed.
     std::variant<json, JsonFault> take(bool isRead, std::size_t reached)
     {
         if (isRead)
             return std::move(_root);
-        if (_fault.kind == JsonFault::Kind::TooDeep)
+        if (_fault.kind == JsonFault::Kind::TooDeep || _fault.kind == JsonFault::Kind::Stopped)
             _fault.byte = reached;
         return _fault;
     }
 
 private:
-    /// A value's depth is the number of arrays and objects open around it.
-    bool isTooDeep()
+    /// Asked to stop, or too deep: a value's depth is the number of arrays and objects open around it.
+    bool isRefused()
     {
+        if (_stop.stop_requested()) {
+            _fault = {JsonFault::Kind::Stopped};
+            return true;
+        }
         if (std::cmp_less_equal(_open.size(), _maxDepth))
             return false;
         _fault = {JsonFault::Kind::TooDeep};
@@ -115,7 +119,7 @@ private:
 
     bool add(json&& value)
     {
-        if (isTooDeep())
+        if (isRefused())
             return false;
         place(std::move(value));
         return true;
@@ -125,7 +129,7 @@ private:
     // stay valid.
     bool open(json&& container)
     {
-        if (isTooDeep())
+        if (isRefused())
             return false;
         _open.push_back(place(std::move(container)));
         return true;
@@ -138,6 +142,7 @@ private:
     }
 
     int _maxDepth;
+    std::stop_token _stop;
     json _root;
     std::vector<json*> _open;
     json::string_t _key;
@@ -146,9 +151,9 @@ private:
 
 } // namespace
 
-std::variant<json, JsonFault> readJson(std::string_view text, int maxDepth)
+std::variant<json, JsonFault> readJson(std::string_view text, int maxDepth, const std::stop_token& stop)
 {
-    Builder builder(maxDepth);
+    Builder builder(maxDepth, stop);
     const char* reached = text.data();
     const bool isRead =
         json::sax_parse(TextCursor(text.data(), &reached), TextCursor(text.data() + text.size(), &reached), &builder);

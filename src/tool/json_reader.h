@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <stop_token>
 #include <string_view>
 #include <variant>
 
@@ -16,6 +17,8 @@ struct JsonFault {
         TooDeep,
         /// A number beyond the range of a double.
         NumberTooLarge,
+        /// The reader was asked to stop.
+        Stopped,
     };
     Kind kind;
     /// How much of the text had been read when the fault showed.
@@ -24,7 +27,8 @@ struct JsonFault {
 
 /// The value of the text, which must be one JSON value and nothing more: anything after it but whitespace, a NUL
 /// included, makes the text no JSON. A value that `maxDepth` arrays and objects enclose is still taken; one inside
-/// that is a fault, so a negative limit takes nothing.
-std::variant<nlohmann::json, JsonFault> readJson(std::string_view text, int maxDepth);
+/// that is a fault, so a negative limit takes nothing. A stop request ends the reading within a few values: a text of
+/// megabytes takes most of a second, which a quit must not wait for.
+std::variant<nlohmann::json, JsonFault> readJson(std::string_view text, int maxDepth, const std::stop_token& stop = {});
 
 } // namespace moru

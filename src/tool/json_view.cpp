@@ -178,9 +178,10 @@ int JsonView::numberKey(std::string_view key) const
     return number;
 }
 
-JsonDocument::JsonDocument(std::string name, std::string_view text) : _name(std::move(name))
+JsonDocument::JsonDocument(std::string name, std::string_view text, const std::stop_token& stop)
+    : _name(std::move(name))
 {
-    auto value = readJson(text, maxDepth);
+    auto value = readJson(text, maxDepth, stop);
     if (auto* read = std::get_if<json>(&value)) {
         _root = std::make_unique<json>(std::move(*read));
         return;
@@ -195,6 +196,8 @@ JsonDocument::JsonDocument(std::string name, std::string_view text) : _name(std:
         throw DataError(_name + ": nested too deeply");
     case JsonFault::Kind::NumberTooLarge:
         throw DataError(_name + ": a number is too large");
+    case JsonFault::Kind::Stopped:
+        throw ReadingStopped(_name + ": reading stopped");
     }
 }
 

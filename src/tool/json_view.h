@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,12 @@ namespace moru {
 
 /// Data that is missing or malformed. Its text is one line, fit to show.
 class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reading was given up at a stop request, which says nothing of the data.
+class ReadingStopped : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -167,8 +174,8 @@ std::map<Key, Element, Compare> JsonView::convert(std::type_identity<std::map<Ke
 /// A parsed JSON text and the name that errors call it by.
 class JsonDocument {
 public:
-    /// Throws DataError when the text is not JSON or is nested absurdly deep.
-    JsonDocument(std::string name, std::string_view text);
+    /// Throws DataError when the text is not JSON or is nested absurdly deep, and ReadingStopped at a stop request.
+    JsonDocument(std::string name, std::string_view text, const std::stop_token& stop = {});
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
     ~JsonDocument();

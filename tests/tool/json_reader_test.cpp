@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stop_token>
+
 namespace moru {
 namespace {
 
@@ -111,6 +113,24 @@ TEST(JsonReader, TakesOneValueAndWhitespaceOnlyAndSaysWhereItStopped)
         EXPECT_EQ(found->kind, fault->kind);
         EXPECT_EQ(found->byte, fault->byte);
     }
+}
+
+TEST(JsonReader, AStopRequestEndsTheReadingAtTheValueItReached)
+{
+    std::string text = "[0";
+    while (text.size() < (1U << 20U))
+        text += ",0";
+    text += "]";
+    std::stop_source stop;
+    stop.request_stop();
+
+    const auto read = readJson(text, 16, stop.get_token());
+    const auto* fault = std::get_if<JsonFault>(&read);
+    ASSERT_NE(fault, nullptr);
+    EXPECT_EQ(fault->kind, JsonFault::Kind::Stopped);
+    EXPECT_EQ(fault->byte, 1U);
+    EXPECT_THROW(JsonDocument("list", text, stop.get_token()), ReadingStopped);
+    EXPECT_EQ(std::get<json>(readJson(text, 16)).size(), text.size() / 2);
 }
 
 TEST(JsonReader, ADocumentNamesItsFaultAndWhereItIs)

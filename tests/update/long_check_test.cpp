@@ -10,7 +10,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <thread>
 
 namespace moru::test {
 namespace {
@@ -89,6 +91,27 @@ TEST_F(LongCheck, AQuitWhileTheLongestScriptListIsCheckedEndsTheProgramWithinASe
     const OpenWatch watch(first);
     ChildProcess client = startClient();
     ASSERT_TRUE(watch.wait());
+    expectQuitWithinASecond(client, "/scripts/live/a/");
+}
+
+TEST_F(LongCheck, AQuitWhileTheLongestScriptListIsReadEndsTheProgramWithinASecond)
+{
+    // Values that the entry does not need cost the most to read, and are read all the same.
+    std::string list = T(R"([{"url": "a/first", "md5": "%s", "more": [0)", host::md5("listed"));
+    while (list.size() + 10 < (8U << 20U))
+        list += ",0";
+    site.files().write("scripts/live/update_scripts.json", list + "]}]");
+    site.announce("1.0.0");
+
+    ChildProcess client = startClient();
+    const auto isListFetched = [&] {
+        return std::ranges::any_of(site.takeRequests(), [](const WebServer::Request& request) {
+            return request.path.ends_with("update_scripts.json");
+        });
+    };
+    ASSERT_TRUE(waitFor(isListFetched, [] {}));
+    // Long enough for the list to arrive, and far too short to read it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     expectQuitWithinASecond(client, "/scripts/live/a/");
 }
 
