@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <system_error>
-#include <utility>
 
 namespace moru {
 namespace {
@@ -18,46 +17,32 @@ std::string lastSystemError()
 
 } // namespace
 
+void Descriptor::reset(int descriptor)
+{
+    if (isOpen())
+        ::close(_descriptor);
+    _descriptor = descriptor;
+}
+
 RegularFile::RegularFile(const std::filesystem::path& file, int flags)
     : _descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR))
 {
-    if (_descriptor < 0) {
+    if (!_descriptor.isOpen()) {
         _problem = lastSystemError();
         return;
     }
     struct stat status {};
-    if (::fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(std::exchange(_descriptor, -1));
+    if (::fstat(_descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        _descriptor.reset();
         _problem = "is not a regular file";
     }
-}
-
-RegularFile::~RegularFile()
-{
-    if (isOpen())
-        ::close(_descriptor);
-}
-
-RegularFile::RegularFile(RegularFile&& other) noexcept
-    : _descriptor(std::exchange(other._descriptor, -1)), _problem(std::move(other._problem))
-{}
-
-RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
-{
-    if (this != &other) {
-        if (isOpen())
-            ::close(_descriptor);
-        _descriptor = std::exchange(other._descriptor, -1);
-        _problem = std::move(other._problem);
-    }
-    return *this;
 }
 
 std::optional<std::size_t> RegularFile::read(std::span<char> buffer)
 {
     std::size_t filled = 0;
     while (filled < buffer.size()) {
-        const auto count = ::read(_descriptor, buffer.data() + filled, buffer.size() - filled);
+        const auto count = ::read(_descriptor.get(), buffer.data() + filled, buffer.size() - filled);
         if (count == 0)
             break;
         if (count > 0) {

@@ -1,4 +1,5 @@
-/// Opens the files of the data folder without ever waiting on whatever has taken a file's place.
+/// Opens the files of the data folder without ever waiting on whatever has taken a file's place, and closes what it
+/// opened.
 #pragma once
 
 #include <cstddef>
@@ -6,8 +7,32 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace moru {
+
+/// Owns an open descriptor, if any, and closes it when it goes or takes another.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        reset(std::exchange(other._descriptor, -1));
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return _descriptor; }
+    bool isOpen() const { return _descriptor >= 0; }
+    void reset(int descriptor = -1);
+
+private:
+    int _descriptor = -1;
+};
 
 /// An open regular file. A FIFO or a device in the file's place would hold an ordinary open, or the first read, until
 /// someone else writes to it, so the file is opened without waiting and anything but a regular file is refused.
@@ -18,14 +43,9 @@ public:
     /// Opens with the flags of open(2); a file that it creates is for its owner alone. Whether that worked `isOpen`
     /// tells, and `problem` why not.
     RegularFile(const std::filesystem::path& file, int flags);
-    ~RegularFile();
-    RegularFile(RegularFile&& other) noexcept;
-    RegularFile& operator=(RegularFile&& other) noexcept;
-    RegularFile(const RegularFile&) = delete;
-    RegularFile& operator=(const RegularFile&) = delete;
 
-    bool isOpen() const { return _descriptor >= 0; }
-    int descriptor() const { return _descriptor; }
+    bool isOpen() const { return _descriptor.isOpen(); }
+    int descriptor() const { return _descriptor.get(); }
     /// Why the file could not be opened, or why the last read failed.
     const std::string& problem() const { return _problem; }
 
@@ -34,7 +54,7 @@ public:
     std::optional<std::size_t> read(std::span<char> buffer);
 
 private:
-    int _descriptor = -1;
+    Descriptor _descriptor;
     std::string _problem;
 };
 

@@ -76,28 +76,6 @@ void requireRoomFor(const fs::path& root, std::string_view relative)
     }
 }
 
-/// Closes the descriptor that it holds, if any, when it goes or takes another.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
-    ~Descriptor() { reset(-1); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return _descriptor; }
-    bool isOpen() const { return _descriptor >= 0; }
-
-    void reset(int descriptor)
-    {
-        if (isOpen())
-            ::close(_descriptor);
-        _descriptor = descriptor;
-    }
-
-private:
-    int _descriptor;
-};
-
 fs::path followLinks(const fs::path& path)
 {
     std::error_code error;
@@ -153,17 +131,14 @@ std::size_t FileReader::read(std::span<char> buffer)
 FolderLock::FolderLock(const fs::path& folder)
 {
     createFoldersOf(folder / "");
-    _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_descriptor < 0)
+    _descriptor.reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!_descriptor.isOpen())
         throw StorageError(folder, lastSystemError());
     // A file system without locks must not keep a lone client from writing.
-    ::flock(_descriptor, LOCK_EX);
+    ::flock(_descriptor.get(), LOCK_EX);
 }
 
-FolderLock::~FolderLock()
-{
-    ::close(_descriptor);
-}
+FolderLock::~FolderLock() = default;
 
 std::uint64_t getFileSize(const fs::path& file)
 {

@@ -66,7 +66,7 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int _descriptor = -1;
+    Descriptor _descriptor;
 };
 
 /// The size in bytes, 0 when there is no such file.
