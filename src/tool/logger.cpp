@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 namespace moru::gLogger {
@@ -17,6 +19,39 @@ constexpr std::array<std::string_view, 5> StartInfo = {
     "[VEK_DEBUG]:", "[VEK_INFO]:", "[VEK_WARN]:", "[VEK_ERROR]:", "[VEK_FATAL]:"};
 
 Sink currentSink;
+
+std::string escapeOf(unsigned char control)
+{
+    switch (control) {
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        return fmt::format("\\x{:02x}", control);
+    }
+}
+
+/// Appends the value with every control character written out, so that whatever a value holds, the line stays one
+/// line and steers no terminal. The tab is written out too: the tabs of a line are the logger's, one between two
+/// values. A C1 control is written out as well, since some terminals take it, in UTF-8, as the escape it stands for.
+void appendEscaped(std::string& line, std::string_view value)
+{
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(value[at]);
+        const auto next = at + 1 < value.size() ? static_cast<unsigned char>(value[at + 1]) : 0U;
+        if (byte < 0x20 || byte == 0x7F) {
+            line += escapeOf(byte);
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            line += fmt::format("\\u{:04x}", next);
+            ++at;
+        } else {
+            line += value[at];
+        }
+    }
+}
 
 } // namespace
 
@@ -32,10 +67,14 @@ bool isEnabled(Level level)
 
 void detail::writeLine(Level level, fmt::format_args values)
 {
-    std::string format(StartInfo.at(level - 1));
-    for (int i = 0; values.get(i); ++i)
-        format += "\t{}";
-    std::string line = fmt::vformat(format, values);
+    std::string line(StartInfo.at(level - 1));
+    std::string text;
+    for (int i = 0; const auto value = values.get(i); ++i) {
+        text.clear();
+        fmt::vformat_to(std::back_inserter(text), "{}", fmt::format_args(&value, 1));
+        line += '\t';
+        appendEscaped(line, text);
+    }
     if (currentSink) {
         currentSink(line);
         return;
