@@ -74,6 +74,17 @@ TEST(Logger, WritesEveryControlCharacterOfAValueOutSoThatALineStaysOneLine)
         EXPECT_THAT(log.lines(), testing::ElementsAre("[VEK_ERROR]:\t" + written + "\t7", "[VEK_DEBUG]:\t" + written))
             << written;
     }
+
+    // Wherever in a long value it stands, after characters of one byte or of several.
+    const test::LogCapture log;
+    for (const std::string lead : {"", "荣誉"})
+        for (std::size_t plain = 0; plain <= 17; ++plain)
+            for (const auto& [control, written] :
+                 {std::pair("\x1b", "\\x1b"), {"\x7f", "\\x7f"}, {"\u009b", "\\u009b"}}) {
+                const std::string before = lead + std::string(plain, 'a');
+                gLogger::debug(before + control + "值" + control);
+                EXPECT_EQ(log.lines().back(), "[VEK_DEBUG]:\t" + before + written + "值" + written) << before;
+            }
 }
 
 } // namespace
