@@ -246,7 +246,7 @@ TEST(ErrorReport, AnErrorKeepsTheStackOfItsThrowOnAnyThreadAsLongAsItLives)
             trace = stackTraceOf(rethrown);
         }
     }).join();
-    EXPECT_THAT(trace, testing::HasSubstr("\tmoru::test::failInTheLibrary()+"));
+    EXPECT_THAT(trace, testing::HasSubstr("\nmoru::test::failInTheLibrary()+"));
     // Freed on the other thread, with the last pointer to it.
     EXPECT_TRUE(thrownStack(address).empty());
 }
