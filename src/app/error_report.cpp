@@ -42,7 +42,7 @@ std::string traceOf(std::span<void* const> frames)
 {
     std::string trace = "stack traceback:";
     for (void* frame : frames)
-        trace += "\n\t" + frameOf(frame);
+        trace += '\n' + frameOf(frame);
     return trace;
 }
 
@@ -81,10 +81,13 @@ void reportError(std::string_view message, std::string_view trace)
 {
     const std::string rule(40, '-');
     gLogger::debug(rule);
-    // The newline leaves an empty line below the message, so that it stands apart from the trace.
-    gLogger::error("unhandled error:", fmt::format("{}\n", message));
-    if (!trace.empty())
-        gLogger::debug(trace);
+    gLogger::error("unhandled error:", message);
+    // The logger keeps a call on one line, so the trace takes a call a line.
+    for (std::string_view rest = trace; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        gLogger::debug(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
     gLogger::debug(rule);
 }
 

@@ -14,7 +14,7 @@ std::string stackTrace(int skip = 0);
 /// that never went through a throw, such as one made as an exception pointer and rethrown, gets the stack of this call.
 std::string stackTraceOf(const std::exception& error);
 
-/// Writes the message and, when there is one, the stack trace between two rules, with an empty line between them.
+/// Writes the message and, when there is one, the stack trace a line of the log a frame, between two rules.
 void reportError(std::string_view message, std::string_view trace = {});
 
 /// Writes the error's message with the stack of the call that threw it.

@@ -4,10 +4,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 namespace moru::gLogger {
@@ -17,6 +22,87 @@ constexpr std::array<std::string_view, 5> StartInfo = {
     "[VEK_DEBUG]:", "[VEK_INFO]:", "[VEK_WARN]:", "[VEK_ERROR]:", "[VEK_FATAL]:"};
 
 Sink currentSink;
+
+std::string escapeOf(unsigned char control)
+{
+    switch (control) {
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        return fmt::format("\\x{:02x}", control);
+    }
+}
+
+/// A control character, or the first byte of a C1 control as UTF-8 writes it.
+constexpr bool mayStartControl(char byte)
+{
+    const auto code = static_cast<unsigned char>(byte);
+    return code < 0x20 || code == 0x7F || code == 0xC2;
+}
+
+/// Whether one of the eight bytes may start a control character. Lines are looked through eight bytes at a time, which
+/// keeps the look cheap next to the formatting of the line.
+constexpr bool mayHoldControl(std::uint64_t bytes)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = ones * 0x80;
+    // Not 0 when a byte is below `bound`, which is at most 0x80.
+    const auto below = [](std::uint64_t word, std::uint64_t bound) { return (word - ones * bound) & ~word & highs; };
+    return (below(bytes, 0x20) | below(bytes ^ (ones * 0x7F), 1) | below(bytes ^ (ones * 0xC2), 1)) != 0;
+}
+
+/// Where the first control character of the text may start, or its size.
+std::size_t firstControl(std::string_view text)
+{
+    std::size_t at = 0;
+    for (std::uint64_t bytes = 0; at + sizeof bytes <= text.size(); at += sizeof bytes) {
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        if (mayHoldControl(bytes))
+            break;
+    }
+    return std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), mayStartControl) - text.begin();
+}
+
+/// Appends the text with its control characters written out.
+void appendEscaped(std::string& line, std::string_view value)
+{
+    while (true) {
+        const std::size_t plain = firstControl(value);
+        line.append(value.substr(0, plain));
+        value.remove_prefix(plain);
+        if (value.empty())
+            return;
+        const auto byte = static_cast<unsigned char>(value[0]);
+        const auto next = value.size() > 1 ? static_cast<unsigned char>(value[1]) : 0U;
+        if (byte != 0xC2) {
+            line += escapeOf(byte);
+        } else if (next >= 0x80 && next <= 0x9F) {
+            line += fmt::format("\\u{:04x}", next);
+            value.remove_prefix(1);
+        } else {
+            line += value[0];
+        }
+        value.remove_prefix(1);
+    }
+}
+
+/// Writes out every control character of the line from `start` on, so that whatever a value holds, the line stays one
+/// line and steers no terminal. The tab is written out too: the tabs of a line are the logger's, one between two
+/// values. A C1 control is written out as well, since some terminals take it, in UTF-8, as the escape it stands for.
+void escapeFrom(std::string& line, std::size_t start)
+{
+    // Most values hold no control character, and are looked through once.
+    const std::size_t first = start + firstControl(std::string_view(line).substr(start));
+    if (first == line.size())
+        return;
+    const std::string rest = line.substr(first);
+    line.resize(first);
+    appendEscaped(line, rest);
+}
 
 } // namespace
 
@@ -32,10 +118,13 @@ bool isEnabled(Level level)
 
 void detail::writeLine(Level level, fmt::format_args values)
 {
-    std::string format(StartInfo.at(level - 1));
-    for (int i = 0; values.get(i); ++i)
-        format += "\t{}";
-    std::string line = fmt::vformat(format, values);
+    std::string line(StartInfo.at(level - 1));
+    for (int i = 0; const auto value = values.get(i); ++i) {
+        line += '\t';
+        const std::size_t start = line.size();
+        fmt::vformat_to(std::back_inserter(line), "{}", fmt::format_args(&value, 1));
+        escapeFrom(line, start);
+    }
     if (currentSink) {
         currentSink(line);
         return;

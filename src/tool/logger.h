@@ -26,7 +26,8 @@ namespace detail {
 void writeLine(Level level, fmt::format_args values);
 }
 
-/// Writes the level's prefix and the values, separated by tabs.
+/// Writes one line: the level's prefix and the values, separated by tabs, each with its control characters written
+/// out as `\n` or `\x1b`.
 template <class... Values>
 void write(Level level, const Values&... values)
 {

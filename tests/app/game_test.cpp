@@ -99,9 +99,10 @@ TEST(Game, AFailedStartIsReportedWithTheStackOfTheCallThatFailed)
     // The game's constructor is in the trace only if it was taken where the error was raised, not where it was caught.
     EXPECT_THAT(resources::readFile(folder.path() / "err").value_or(""),
                 testing::MatchesRegex(rule +
-                                      "\\[VEK_ERROR\\]:\tunhandled error:\tfile/data: Not a directory\n\n"
-                                      "\\[VEK_DEBUG\\]:\tstack traceback:\n(\t[^\n]+\n)*"
-                                      "\tmoru::Game::Game\\(moru::GameOptions\\)[^\n]*\n(\t[^\n]+\n)*" +
+                                      "\\[VEK_ERROR\\]:\tunhandled error:\tfile/data: Not a directory\n"
+                                      "\\[VEK_DEBUG\\]:\tstack traceback:\n(\\[VEK_DEBUG\\]:\t[^\n]+\n)*"
+                                      "\\[VEK_DEBUG\\]:\tmoru::Game::Game\\(moru::GameOptions\\)[^\n]*\n"
+                                      "(\\[VEK_DEBUG\\]:\t[^\n]+\n)*" +
                                       rule));
 }
 
@@ -173,12 +174,14 @@ TEST(Game, AnErrorInACallbackIsReportedWithTheStackOfTheCallThatThrewIt)
         const test::LogCapture log;
         game.step(0.1);
         const auto& lines = log.lines();
-        ASSERT_EQ(lines.size(), 4U) << name;
+        ASSERT_GE(lines.size(), 5U) << name;
+        EXPECT_EQ(lines.front(), lines.back()) << name;
         EXPECT_THAT(lines[1], testing::StartsWith("[VEK_ERROR]:\tunhandled error:\t")) << name;
-        EXPECT_THAT(lines[2], testing::StartsWith("[VEK_DEBUG]:\tstack traceback:\n")) << name;
-        EXPECT_THAT(lines[2], testing::HasSubstr("\t" + name + "+")) << name;
+        EXPECT_EQ(lines[2], "[VEK_DEBUG]:\tstack traceback:") << name;
+        const std::vector<std::string> frames(lines.begin() + 3, lines.end() - 1);
+        EXPECT_THAT(frames, testing::Contains(testing::StartsWith("[VEK_DEBUG]:\t" + name + "+"))) << name;
         // The error that a clean-up dealt with on the way is not the one reported.
-        EXPECT_THAT(lines[2], testing::Not(testing::HasSubstr("failQuietly"))) << name;
+        EXPECT_THAT(frames, testing::Not(testing::Contains(testing::HasSubstr("failQuietly")))) << name;
     }
 }
 
@@ -243,7 +246,7 @@ TEST(ErrorReport, AnErrorKeepsTheStackOfItsThrowOnAnyThreadAsLongAsItLives)
             trace = stackTraceOf(rethrown);
         }
     }).join();
-    EXPECT_THAT(trace, testing::HasSubstr("\tmoru::test::failInTheLibrary()+"));
+    EXPECT_THAT(trace, testing::HasSubstr("\nmoru::test::failInTheLibrary()+"));
     // Freed on the other thread, with the last pointer to it.
     EXPECT_TRUE(thrownStack(address).empty());
 }

@@ -116,6 +116,20 @@ TEST_F(Mailbox, AMailIsReadAsItArrivesAndAMalformedAttachmentCountsAsNone)
     EXPECT_THAT(each(email_data().getEmailListData(), &StoredMail::text), ElementsAre("[61]", "invalid msgId"));
 }
 
+TEST_F(Mailbox, AKeyThatTheCatalogueLacksWritesNoLineOfItsOwnIntoTheLog)
+{
+    // The key, once the reward's JSON is read, is "\n[VEK_ERROR]:\tFORGED line from a mail key\x1b[31m".
+    const std::string reward = R"({"\n[VEK_ERROR]:\tFORGED line from a mail key\u001b[31m":1})";
+    peer.push(rpc_client_mail_add{{.glbkey = "forged\x1b", .reward = reward}});
+    ASSERT_THAT(mailKeys(), ElementsAre("forged\x1b"));
+
+    EXPECT_TRUE(logged("the catalogue lacks, the first \\n[VEK_ERROR]:\\tFORGED line from a mail key\\x1b[31m"));
+    // The trace of the push keeps the escapes of its own, which leave no control character to write out.
+    EXPECT_TRUE(logged(R"(rpc_client_mail_add({"glbkey":"forged\u001b")"));
+    for (const std::string& line : lines())
+        EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
+}
+
 TEST_F(Mailbox, AMailBeyondItsBoundsIsRefusedAndTheOthersKept)
 {
     constexpr std::size_t bound = EmailData::MAX_MAIL_BYTES;

@@ -50,5 +50,42 @@ TEST(Logger, WritesTabSeparatedValuesFromTheThresholdUp)
                 testing::ElementsAre("[VEK_DEBUG]:\twarnning! {}", "[VEK_ERROR]:\tport\t15010\ttrue", "[VEK_FATAL]:"));
 }
 
+TEST(Logger, WritesEveryControlCharacterOfAValueOutSoThatALineStaysOneLine)
+{
+    const struct {
+        std::string value;
+        std::string written;
+    } cases[] = {
+        {"\n[VEK_ERROR]:\tFORGED\x1b[31m", "\\n[VEK_ERROR]:\\tFORGED\\x1b[31m"},
+        {std::string("a\rb\0c\x01\x1f\x7f", 8), "a\\rb\\x00c\\x01\\x1f\\x7f"},
+        // C1 controls in UTF-8, at the edges of their range, and the characters just beside it.
+        {"\u0080\u009b[2J\u009f", "\\u0080\\u009b[2J\\u009f"},
+        {"\u007e\u00a0荣誉 é", "\u007e\u00a0荣誉 é"},
+        // A lone lead byte at the end, and one before a byte that is no C1 control, stay as they are.
+        {"x\xc2", "x\xc2"},
+        {"\xc2\x7f", "\xc2\\x7f"},
+        // The text of a value is kept byte for byte: a backslash is no control character.
+        {R"({"k":"a\nb"} C:\path)", R"({"k":"a\nb"} C:\path)"},
+    };
+    for (const auto& [value, written] : cases) {
+        const test::LogCapture log;
+        gLogger::error(value, 7);
+        gLogger::log("%s", value);
+        EXPECT_THAT(log.lines(), testing::ElementsAre("[VEK_ERROR]:\t" + written + "\t7", "[VEK_DEBUG]:\t" + written))
+            << written;
+    }
+
+    // Wherever in a long value it stands, after characters of one byte or of several.
+    const test::LogCapture log;
+    for (const std::string lead : {"", "荣誉"})
+        for (std::size_t plain = 0; plain <= 17; ++plain)
+            for (const auto& [control, written] :
+                 {std::pair("\x1b", "\\x1b"), {"\x7f", "\\x7f"}, {"\u009b", "\\u009b"}}) {
+                const std::string before = lead + std::string(plain, 'a');
+                gLogger::debug(before + control + "值" + control);
+                EXPECT_EQ(log.lines().back(), "[VEK_DEBUG]:\t" + before + written + "值" + written) << before;
+            }
+}
+
 } // namespace
 } // namespace moru

@@ -7,11 +7,12 @@
 namespace moru::test {
 namespace {
 
-/// The battle page, with the free track, of a player with that much honour.
-void showBattlePageAt(OfflineClient& offline, int honor)
+/// The battle page, with the free track, of a player with that much honour, and at most that much before.
+void showBattlePageAt(OfflineClient& offline, int honor, std::optional<int> maxHonor = {})
 {
     pto::UserProp profile = FakeServer::defaultProfile();
     profile.honor = honor;
+    profile.maxHonor = maxHonor.value_or(honor);
     offline.peer.push(pto::rpc_client_user_prop{profile});
     offline.client.show<MainScene>();
     offline.peer.push(pto::rpc_client_honor_token_info{.kind = 1});
@@ -50,6 +51,21 @@ TEST_P(Tour, BattlePageScrolledPastTheHonour)
     track.scrollToOffset(point + offline.client.get("spHonorIcon").getContentSize().width / 2 + 60);
     offline.client.run(Client::settleSeconds);
     shot("battle_page_honour_left_behind");
+}
+
+TEST_P(Tour, BattlePageWithTheHighestHonourCloseBehind)
+{
+    // Where the track opens, and scrolled until the cup stands at the track's left edge: there the crown leaves the
+    // caption right of the cup too little room to read, and the cup stands alone.
+    OfflineClient& offline = startOffline();
+    for (const auto& [honor, maxHonor] : {std::pair(1000, 1040), {2500, 2600}}) {
+        showBattlePageAt(offline, honor, maxHonor);
+        shot(T("battle_page_honour_%s_of_%s", honor, maxHonor));
+        auto& track = dynamic_cast<host::ListView&>(offline.client.get("lvHonorReward"));
+        track.scrollToOffset(HonorTrack::honorPosition(honor, track.getItem(1)->getContentSize().width));
+        offline.client.run(Client::settleSeconds);
+        shot(T("battle_page_honour_%s_of_%s_at_the_left_edge", honor, maxHonor));
+    }
 }
 
 TEST_P(Tour, WaysIntoAMatch)

@@ -1,3 +1,4 @@
+#include "data/cfg_item.h"
 #include "host/director/director.h"
 #include "host/widget/loading_bar.h"
 #include "module/pto_data/moru_data.h"
@@ -176,6 +177,32 @@ TEST_F(BallsPage, AnEmptyCollectionShrinksToItsTitleAndAGridGrowsFromTheTop)
     peer.push(pto::rpc_client_moru_info{{{1, 1, 0}, {2, 2, 0}}});
     EXPECT_EQ(client.text("textCrit"), "暴击伤害：3%");
     EXPECT_DOUBLE_EQ(owned.getContentSize().height, titleOnly + rowHeight);
+}
+
+TEST_F(BallsPage, TheCritDamageFollowsEveryPushOfTheCollectionEvenOneThatKeepsItsCards)
+{
+    // Types 1 and 2 are common, whose levels 4 to 6 add the same; type 10 is rare, type 20 epic.
+    open({{1, 5, 0}, {2, 4, 0}, {10, 3, 0}});
+    EXPECT_EQ(client.text("textCrit"), "暴击伤害：8%");
+    const struct {
+        std::vector<pto::Card> cards;
+        const char* text;
+    } pushes[] = {
+        {{{1, 6, 0}, {2, 5, 0}, {10, 3, 0}}, "暴击伤害：8%"},
+        {{{1, 7, 0}, {2, 5, 0}, {10, 5, 0}}, "暴击伤害：10%"},
+        {{{1, 7, 0}, {2, 1, 0}, {10, 5, 0}}, "暴击伤害：8%"},
+    };
+    for (const auto& [owned, text] : pushes) {
+        peer.push(pto::rpc_client_moru_info{owned});
+        EXPECT_EQ(client.text("textCrit"), text);
+    }
+
+    // A box's new card counts at level 1 until the collection that follows the reward brings its true level.
+    const auto& catalogue = loadCfg<cfg_reward_id_key>();
+    peer.push(pto::rpc_client_common_reward{.rewards = {{catalogue.indexOf("QX0020").value(), 1}}});
+    EXPECT_EQ(client.text("textCrit"), "暴击伤害：8%");
+    peer.push(pto::rpc_client_moru_info{{{1, 7, 0}, {2, 1, 0}, {10, 5, 0}, {20, 5, 0}}});
+    EXPECT_EQ(client.text("textCrit"), "暴击伤害：11%");
 }
 
 TEST_F(BallsPage, ALongPressLiftsAMoruThatADropPutsIntoTheDeck)

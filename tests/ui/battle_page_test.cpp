@@ -94,6 +94,7 @@ TEST_F(BattlePage, TheHonourCaptionStaysWithinTheTrackWhereverTheTrackOpens)
         EXPECT_GE(text.x, shown.x);
         EXPECT_LE(text.right(), shown.right());
         // Legible: smaller only where neither side has the room.
+        EXPECT_TRUE(caption.isVisible());
         EXPECT_GE(caption.getScaleX(), scale);
         if (honor != maxHonor) {
             const host::Rect crown = client.get("spHistoryHonorIcon").getWorldBoundingBox();
@@ -173,13 +174,15 @@ TEST_F(BattlePage, EachMarkerWaitsOutOfViewOnceItAndItsLabelHaveLeftTheTrack)
 
 TEST_F(BattlePage, ByTheLeftEndTheHonourMarkerWaitsOutOfViewOnlyOnceTheCaptionRightOfItHasLeft)
 {
-    // The caption stands there at its own size, or smaller where the highest honour's marker follows close behind.
+    // The caption stands there at its own size, or smaller where the highest honour's marker follows close behind,
+    // or, where the marker follows so close that the caption would not read, not at all.
     const struct {
         int honor;
         int maxHonor;
+        bool isShown;
         bool isSmaller;
-    } cases[] = {{3000, 3000, false}, {1000, 1040, true}};
-    for (const auto& [honor, maxHonor, isSmaller] : cases) {
+    } cases[] = {{3000, 3000, true, false}, {1000, 1120, true, true}, {1000, 1040, false, false}};
+    for (const auto& [honor, maxHonor, isShown, isSmaller] : cases) {
         SCOPED_TRACE(testing::Message() << honor << " of " << maxHonor);
         showTrackAt(honor, maxHonor);
         const host::Node& cup = client.get("spHonorIcon");
@@ -189,10 +192,12 @@ TEST_F(BattlePage, ByTheLeftEndTheHonourMarkerWaitsOutOfViewOnlyOnceTheCaptionRi
 
         // Once the cup has left, the caption keeps its side and size for as long as it is in view.
         track().scrollToOffset(point + half);
-        const double reach = caption.getContentSize().width * caption.getScaleX() * cup.getScaleX();
+        ASSERT_EQ(caption.isVisible(), isShown);
         EXPECT_EQ(caption.getScaleX() < 1, isSmaller);
+        const double reach = isShown ? caption.getContentSize().width * caption.getScaleX() * cup.getScaleX() : 0;
         track().scrollToOffset(point + half + reach - 0.5);
         EXPECT_NEAR(cup.getPosition().x, -(half + reach) + 0.5, 1e-6);
+        EXPECT_EQ(caption.isVisible(), isShown);
         EXPECT_GE(caption.getWorldBoundingBox().x, cup.getWorldBoundingBox().x);
         track().scrollToOffset(point + half + reach + 0.5);
         EXPECT_EQ(cup.getPosition().x, -500);
@@ -202,7 +207,7 @@ TEST_F(BattlePage, ByTheLeftEndTheHonourMarkerWaitsOutOfViewOnlyOnceTheCaptionRi
 TEST_F(BattlePage, OnceTheHonourCupAndItsCaptionHaveLeftTheTrackTheyStayGoneWhileItScrollsOn)
 {
     // Where the highest honour's crown follows close behind, the caption right of the cup is set small by the left
-    // end, and the crown leaves the track after the cup.
+    // end, or not drawn where it would not read, and the crown leaves the track after the cup.
     const struct {
         int honor;
         int maxHonor;
@@ -222,16 +227,26 @@ TEST_F(BattlePage, OnceTheHonourCupAndItsCaptionHaveLeftTheTrackTheyStayGoneWhil
         // 2 while the cup waits beyond the right end, 1 while it stands on the track, 0 while it waits before the
         // left end; each entry is where the cup took that place.
         using Places = std::vector<std::pair<int, double>>;
-        const auto scan = [&](double from, double to, Places& places) {
+        const auto scan = [&](double from, double to, Places& places, int& captionChanges) {
             const double step = from < to ? 0.5 : -0.5;
+            std::optional<bool> wasShown;
             for (double offset = from; (to - offset) * step >= 0; offset += step) {
                 list.scrollToOffset(offset);
                 const double x = cup.getPosition().x;
                 const int place = x == -500 ? 0 : x == visible + 500 ? 2 : 1;
                 if (places.empty() || places.back().first != place)
                     places.emplace_back(place, offset);
+                // Wherever the cup stands on the track, its caption is drawn at a size that reads, or not at all.
+                if (place == 1 && wasShown && *wasShown != caption.isVisible())
+                    ++captionChanges;
+                if (place == 1)
+                    wasShown = caption.isVisible();
+                if (place == 1 && caption.isVisible() && caption.getScaleX() < 0.7) {
+                    ADD_FAILURE() << "the caption at " << caption.getScaleX() << " of its size at offset " << offset;
+                    return;
+                }
                 const double at = point - offset;
-                if (place != 1 || at < 0 || at > visible)
+                if (place != 1 || at < 0 || at > visible || !caption.isVisible())
                     continue;
                 // While the cup's point is in view, its caption lies whole within the track and clear of the crown.
                 const host::Rect text = caption.getNodeToWorldTransform().bounds(caption.getLayout().bounds);
@@ -246,11 +261,14 @@ TEST_F(BattlePage, OnceTheHonourCupAndItsCaptionHaveLeftTheTrackTheyStayGoneWhil
             }
         };
         // Scrolling on, the cup waits beyond the right end, stands on the track and waits before the left end, each
-        // once at most and in that order; scrolling back it passes the same way in reverse.
+        // once at most and in that order; scrolling back it passes the same way in reverse. Meanwhile its caption
+        // goes, or comes back, once at most.
         Places on;
         Places back;
-        scan(0, list.getMaxScrollOffset(), on);
-        scan(list.getMaxScrollOffset(), 0, back);
+        int captionChanges[2] = {};
+        scan(0, list.getMaxScrollOffset(), on, captionChanges[0]);
+        scan(list.getMaxScrollOffset(), 0, back, captionChanges[1]);
+        EXPECT_THAT(captionChanges, testing::Each(testing::Le(1)));
         const auto place = &std::pair<int, double>::first;
         EXPECT_TRUE(std::ranges::is_sorted(on, std::ranges::greater{}, place)) << testing::PrintToString(on);
         EXPECT_TRUE(std::ranges::is_sorted(back, {}, place)) << testing::PrintToString(back);

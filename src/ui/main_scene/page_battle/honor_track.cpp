@@ -14,6 +14,8 @@ namespace {
 
 /// Where a marker waits while its honour lies outside the visible part of the track.
 constexpr double OUT_OF_VIEW = 500;
+/// The smallest share of its own size at which the honour caption is drawn.
+constexpr double SMALLEST_CAPTION = 0.7;
 
 double percentOf(double point, double visible)
 {
@@ -177,8 +179,12 @@ HonorTrack::CaptionReach HonorTrack::placeHonorCaption()
     const host::Vec2 at = _textMyHonor.getPosition();
     _textMyHonor.setPosition({isLeft ? _captionGap : _spHonorIcon.getContentSize().width - _captionGap, at.y});
     const double room = isLeft ? roomLeft : roomRight;
-    if (width > room && room > 0)
-        _textMyHonor.setScale(room / width);
+    const double scale = width > room ? room / width : 1;
+    // Smaller than that it is a smudge, and a smudge that changes sides as the track scrolls.
+    _textMyHonor.setVisible(scale >= SMALLEST_CAPTION);
+    if (!_textMyHonor.isVisible())
+        return {.left = 0, .right = 0};
+    _textMyHonor.setScale(scale);
     // Counted from the cup's edge, although the caption overlaps the cup by the gap: the marker only waits the gap
     // longer before it goes.
     const double reach = widthOf(_textMyHonor) * _spHonorIcon.getScaleX();

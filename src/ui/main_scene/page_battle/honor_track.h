@@ -45,7 +45,7 @@ private:
     void setHistoryLoadingBarRelativeW();
     /// Left of the cup, where it reads with the bar. By the track's left edge a milestone leaves too little room there,
     /// and it stands right of the cup, unless the other marker is in the way: then it is set smaller on the roomier
-    /// side.
+    /// side, or, where even that side leaves too little room for it to read, not drawn.
     CaptionReach placeHonorCaption();
 
     host::ListView& _lvHonorReward;
