@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -44,27 +42,10 @@ constexpr bool mayStartControl(char byte)
     return code < 0x20 || code == 0x7F || code == 0xC2;
 }
 
-/// Whether one of the eight bytes may start a control character. Lines are looked through eight bytes at a time, which
-/// keeps the look cheap next to the formatting of the line.
-constexpr bool mayHoldControl(std::uint64_t bytes)
-{
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highs = ones * 0x80;
-    // Not 0 when a byte is below `bound`, which is at most 0x80.
-    const auto below = [](std::uint64_t word, std::uint64_t bound) { return (word - ones * bound) & ~word & highs; };
-    return (below(bytes, 0x20) | below(bytes ^ (ones * 0x7F), 1) | below(bytes ^ (ones * 0xC2), 1)) != 0;
-}
-
 /// Where the first control character of the text may start, or its size.
 std::size_t firstControl(std::string_view text)
 {
-    std::size_t at = 0;
-    for (std::uint64_t bytes = 0; at + sizeof bytes <= text.size(); at += sizeof bytes) {
-        std::memcpy(&bytes, text.data() + at, sizeof bytes);
-        if (mayHoldControl(bytes))
-            break;
-    }
-    return std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), mayStartControl) - text.begin();
+    return static_cast<std::size_t>(std::ranges::find_if(text, mayStartControl) - text.begin());
 }
 
 /// Appends the text with its control characters written out.
