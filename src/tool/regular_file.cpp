@@ -8,14 +8,11 @@
 #include <system_error>
 
 namespace moru {
-namespace {
 
 std::string lastSystemError()
 {
     return std::generic_category().message(errno);
 }
-
-} // namespace
 
 void Descriptor::reset(int descriptor)
 {

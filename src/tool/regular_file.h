@@ -11,6 +11,9 @@
 
 namespace moru {
 
+/// The system's words for the error of the last call that failed.
+std::string lastSystemError();
+
 /// Owns an open descriptor, if any, and closes it when it goes or takes another.
 class Descriptor {
 public:
