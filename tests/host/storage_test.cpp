@@ -3,6 +3,7 @@
 #include "host/storage/key_value_store.h"
 #include "host/storage/md5.h"
 #include "host/storage/zip_archive.h"
+#include "support/child_process.h"
 #include "support/log_capture.h"
 #include "support/special_file.h"
 #include "support/temp_dir.h"
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,14 +197,15 @@ private:
     std::jthread _rescue;
 };
 
-TEST_F(Storage, NoneWaitsOnAFifoInTheFilesPlace)
+/// Each way of opening a file, given something else in the file's place, which each refuses.
+std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> usesOfAFile()
 {
     const auto whileRead = [](const fs::path& file, const auto& use) {
-        const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
         use();
         ::close(reader);
     };
-    const std::pair<const char*, std::function<void(const fs::path&)>> uses[] = {
+    return {
         {"hashed", [](const auto& file) { EXPECT_EQ(md5file(file), std::nullopt); }},
         {"read", [](const auto& file) { EXPECT_THROW(FileReader{file}, StorageError); }},
         {"unpacked", [](const auto& file) { EXPECT_THROW(ZipArchive{file}, StorageError); }},
@@ -210,13 +213,34 @@ TEST_F(Storage, NoneWaitsOnAFifoInTheFilesPlace)
         {"appended to",
          [](const auto& file) { EXPECT_THROW(FileWriter(file, FileWriter::Mode::Append), StorageError); }},
         {"written while read",
-         [&](const auto& file) { whileRead(file, [&] { EXPECT_THROW(FileWriter{file}, StorageError); }); }},
+         [=](const auto& file) { whileRead(file, [&] { EXPECT_THROW(FileWriter{file}, StorageError); }); }},
     };
-    for (const auto& [use, check] : uses) {
+}
+
+TEST_F(Storage, NoneWaitsOnAFifoInTheFilesPlace)
+{
+    for (const auto& [use, check] : usesOfAFile()) {
         const PlantedFifo fifo(root / "fifo");
         const auto began = std::chrono::steady_clock::now();
         check(root / "fifo");
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << use;
+    }
+}
+
+TEST_F(Storage, NoneMakesATerminalInTheFilesPlaceTheProgramsOwn)
+{
+    const Descriptor controller(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(controller.isOpen() && ::grantpt(controller.get()) == 0 && ::unlockpt(controller.get()) == 0);
+    const fs::path terminal = ::ptsname(controller.get());
+    for (const auto& [use, check] : usesOfAFile()) {
+        // A program that leads a session without a terminal takes the first one that it opens for reading, unless
+        // told not to, and is sent the signals of its keys from then on.
+        test::ChildProcess program([&check = check, &terminal] {
+            ::setsid();
+            check(terminal);
+            return Descriptor(::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC)).isOpen() ? 1 : 0;
+        });
+        EXPECT_EQ(program.wait(), 0) << use;
     }
 }
 
