@@ -6,6 +6,7 @@
 #include "host/storage/zip_archive.h"
 #include "support/child_process.h"
 #include "support/log_capture.h"
+#include "support/long_paths.h"
 #include "support/special_file.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
@@ -57,16 +58,6 @@ TEST_F(Storage, UntrustedPathsStayInsideTheFolder)
         EXPECT_EQ(resolveInside(root, path), root / path);
 }
 
-/// Short segments ("a/a/…/b") that make up that many bytes.
-std::string pathOf(std::size_t bytes)
-{
-    std::string path;
-    while (path.size() + 2 < bytes)
-        path += "a/";
-    path.resize(bytes, 'b');
-    return path;
-}
-
 TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
 {
     fs::create_directories(root);
@@ -82,9 +73,9 @@ TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
         {"d/" + std::string(lastName, 'f'), ""},
         {"d/" + std::string(lastName + 1, 'f'), nameTooLong},
         {"d/" + longestName + "n/b", nameTooLong},
-        {pathOf(room), ""},
-        {pathOf(room + 1), tooLong},
-        {pathOf(8U << 20U), tooLong},
+        {test::pathOfShortSegments(room), ""},
+        {test::pathOfShortSegments(room + 1), tooLong},
+        {test::pathOfShortSegments(8U << 20U), tooLong},
     };
     for (const auto& [path, problem] : cases) {
         SCOPED_TRACE(testing::Message() << path.size() << " bytes, " << path.substr(0, 40));
@@ -104,9 +95,7 @@ TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
 TEST_F(Storage, APathDeepDownFoldersTakesTimeInLineWithItsDepth)
 {
     // Looking up the path so far for each segment would cost the square of the depth: a seventh of a second each here.
-    std::string folder;
-    for (fs::create_directories(root); (root / folder).native().size() + 40 < PATH_MAX; folder += "d/")
-        fs::create_directory(root / folder / "d");
+    const auto folder = test::makeDeepFolders(root);
     fs::create_directory_symlink(root / "d", root / (folder + "alias"));
     fs::create_directory_symlink(dir.path(), root / (folder + "out"));
 
