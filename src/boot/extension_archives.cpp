@@ -38,7 +38,7 @@ void ExtendZip::downloadExtentZip(std::function<void(double)> progress, Continua
             report(std::exchange(_nextReport, _nextReport + REPORT_STEP));
     };
     _installer.install({
-        .url = update_url_mgr::getExtendZipURL(_context),
+        .url = update_url_mgr::getExtendZipURL(_context.config, info->name),
         .info = *info,
         .file = downloadPath(*info),
         .onProgress = onProgress,
@@ -84,7 +84,7 @@ void Expansion::doDownload(const ArchiveInfo& info, const ByteProgress& progress
     };
     _context.guard([&] {
         _installer.install({
-            .url = update_url_mgr::getExpansionURL(_context),
+            .url = update_url_mgr::getExpansionURL(_context.config, root.package().version),
             .info = info,
             .file = "tmp_exp/expansion." + root.package().version + ".zip",
             .extractingKey = EXPANSION_EXTRACTING,
@@ -98,7 +98,7 @@ void Expansion::doDownload(const ArchiveInfo& info, const ByteProgress& progress
 
 void Expansion::getConfig(std::function<void(const JsonView&)> cb)
 {
-    const auto url = update_url_mgr::getExpansionConfigURL(_context);
+    const auto url = update_url_mgr::getExpansionConfigURL(_context.config, _context.platform.device().time());
     _http.getConfigData(url, std::move(cb), _http.errorAlertOn(url));
 }
 

@@ -11,6 +11,8 @@
 namespace moru {
 namespace {
 
+using update_url_mgr::getRealURL;
+
 /// The entries whose file has other content than they list, by then: what an earlier entry fetches is what a later one
 /// for the same file finds. Reads files only, so it can run off the main thread, and each of them once, however often
 /// the list names it. A quit waits for it, so it looks at the stop request between entries.
@@ -98,7 +100,7 @@ void FileRefresher::fetchNext()
 
 UpdateMgr::UpdateMgr(UpdateContext& context)
     : _context(context), _http(context), _refresher(context, [&context](const FileEntry& entry) {
-          return update_url_mgr::getScriptURL(context, entry.path);
+          return update_url_mgr::getScriptURL(entry.path, context.platform.device().time());
       })
 {}
 
@@ -107,7 +109,7 @@ void UpdateMgr::check_update_scripts(const Continuation& cb)
     if (std::exchange(_is_done, true) || settings().SERVER_CONFIG_URL.empty())
         return cb();
 
-    const auto url = update_url_mgr::getScriptURL(_context, "update_scripts.json");
+    const auto url = update_url_mgr::getScriptURL("update_scripts.json", _context.platform.device().time());
     _http.get(url, [this, url, cb](const std::string& body) { download_update_scripts(url, body, cb); });
 }
 
@@ -133,7 +135,7 @@ PatchRepair::PatchRepair(UpdateContext& context)
     : _context(context),
       _refresher(
           context,
-          [&context](const FileEntry& entry) { return update_url_mgr::getRealURL(context, entry.path, entry.md5); },
+          [&context](const FileEntry& entry) { return getRealURL(context.patchSite(), entry.path, entry.md5); },
           FileRefresher::Absent::Left)
 {}
 

@@ -84,7 +84,7 @@ void LangMgr::doDownload(const LangConfig& langConfig, ByteProgress progress, Co
             recordCurrent(lang, version);
         };
         _installer.install({
-            .url = update_url_mgr::getLangPackURL(_context, lang, pack->second.version),
+            .url = update_url_mgr::getLangPackURL(_context.config, lang, pack->second.version),
             .info = pack->second.archive,
             .file = T("tmp_lang/%s.%s.zip", lang, root.package().version),
             .destination = "lang/",
@@ -98,14 +98,14 @@ void LangMgr::doDownload(const LangConfig& langConfig, ByteProgress progress, Co
 
 void LangMgr::getConfig(std::function<void(const LangConfig&)> cb)
 {
-    const auto url = update_url_mgr::getLangConfigURL(_context);
+    const auto url = update_url_mgr::getLangConfigURL(_context.config, _context.platform.device().time());
     _http.getConfigData(
         url, [cb](const JsonView& json) { cb(json.as<LangConfig>()); }, _http.errorAlertOn(url));
 }
 
 void LangMgr::getPatchConfig(const std::string& lang, std::function<void(const LangPatchConfig&)> cb)
 {
-    const auto url = update_url_mgr::getLangPatchConfigURL(_context, lang);
+    const auto url = update_url_mgr::getLangPatchConfigURL(_context.config, lang, _context.platform.device().time());
     const auto onConfig = [this, cb](const JsonView& json) {
         _patchConfig = {json.get<std::vector<std::string>>("version_list")};
         cb(_patchConfig);

@@ -64,7 +64,7 @@ Patcher::Patcher(UpdateContext& context) : _context(context), _http(context), _p
 
 void Patcher::compare(const Continuation& then)
 {
-    const auto url = update_url_mgr::getRealURL(_context, FILE_TABLE_NAME, _context.config.gVersion);
+    const auto url = update_url_mgr::getRealURL(_context.patchSite(), FILE_TABLE_NAME, _context.config.gVersion);
     const auto onTable = [this, then] {
         const auto plan = std::make_shared<PatchPlan>();
         auto work = [plan, &root = _context.root, progress = _progress,
@@ -94,7 +94,7 @@ void Patcher::fetchNext(const Continuation& then, RequestFailed onError)
 {
     const PlacedEntry next = _plan.pending.front();
     const FileEntry& entry = next.entry;
-    const auto url = update_url_mgr::getRealURL(_context, entry.path, entry.md5);
+    const auto url = update_url_mgr::getRealURL(_context.patchSite(), entry.path, entry.md5);
     const auto onSaved = [this, entry, then] {
         _progress.append(entry);
         _plan.pending.pop_front();

@@ -3,6 +3,7 @@
 
 #include "boot/server_config.h"
 #include "boot/update_root.h"
+#include "boot/update_url_mgr.h"
 #include "data/cfg_channel.h"
 #include "host/action/scheduler.h"
 #include "host/platform.h"
@@ -46,6 +47,8 @@ struct UpdateContext {
     std::string version(VersionKind kind) const;
     /// The channel in update addresses: the host's override, or else the build's.
     std::string channelId() const;
+    /// Where the files of the version that the server names are for this client.
+    update_url_mgr::PatchSite patchSite() const { return {config, channelId(), platform.device().platform()}; }
     bool isOn(host::DevicePlatform kind) const { return platform.device().platform() == kind; }
     bool isQQGame() const { return shell.buildChannel == "vek_28111"; }
 

@@ -34,7 +34,8 @@ void UpdateFlow::getServerConfig(const Continuation& cont)
 {
     if (settings().SERVER_CONFIG_URL.empty())
         gLogger::error("SERVER_CONFIG_URL is empty, so there is no update server to ask");
-    _http.getConfigData(update_url_mgr::getConfigURL(_context), [this, cont](const JsonView& json) {
+    const auto url = update_url_mgr::getConfigURL(_context.channelId(), _context.platform.device().time());
+    _http.getConfigData(url, [this, cont](const JsonView& json) {
         ServerConfig& config = _context.config = ServerConfig::read(json);
         if (config.gVerifyVersion == _context.platform.device().VekGetAppVersion())
             config.enterReviewMode(_context.shell.buildChannel, _context.version(VersionKind::UPDATE_VERSION));

@@ -1,6 +1,7 @@
 #include "boot/update_url_mgr.h"
 
-#include "boot/update_context.h"
+#include "boot/update_root.h"
+#include "host/net/http_client.h"
 #include "tool/language.h"
 #include "tool/settings.h"
 
@@ -34,20 +35,20 @@ const std::vector<Region> regions = {
       "pwosg_20122version_"}},
 };
 
-std::string regionAndPlatform(const UpdateContext& context)
+std::string regionAndPlatform(const PatchSite& site)
 {
-    return T("%s/%s", getSoundKind(context.channelId()), getPlatform(context));
+    return T("%s/%s", getSoundKind(site.channelId), getPlatform(site.platform));
 }
 
-std::string inVersion(const UpdateContext& context, std::string_view path)
+std::string inVersion(const ServerConfig& config, std::string_view path)
 {
-    return T("%s/%s/%s", context.config.updateURL, escapeUrlPath(context.config.gVersion), escapeUrlPath(path));
+    return T("%s/%s/%s", config.updateURL, escapeUrlPath(config.gVersion), escapeUrlPath(path));
 }
 
 /// For a file that changes under the same name.
-std::string uncached(const UpdateContext& context, std::string_view url)
+std::string uncached(std::string_view url, std::int64_t now)
 {
-    return T("%s?v=%d", url, context.platform.device().time());
+    return T("%s?v=%d", url, now);
 }
 
 } // namespace
@@ -60,39 +61,37 @@ std::string_view getSoundKind(std::string_view channelId)
     return "cn";
 }
 
-std::string_view getPlatform(const UpdateContext& context)
+std::string_view getPlatform(host::DevicePlatform platform)
 {
-    const auto platform = context.platform.device().platform();
     return platform == host::DevicePlatform::Windows ? "win32" : host::platformName(platform);
 }
 
-std::string getConfigURL(const UpdateContext& context)
+std::string getConfigURL(std::string_view channelId, std::int64_t now)
 {
-    return uncached(context,
-                    T("%s/%s/%s/config.json", settings().SERVER_CONFIG_URL, settings().gArea, context.channelId()));
+    return uncached(T("%s/%s/%s/config.json", settings().SERVER_CONFIG_URL, settings().gArea, channelId), now);
 }
 
-std::string getUpdateInfoURL(const UpdateContext& context)
+std::string getUpdateInfoURL(const PatchSite& site)
 {
-    return inVersion(context, T("updateInfo/%s/%s", regionAndPlatform(context), FILE_TABLE_NAME));
+    return inVersion(site.config, T("updateInfo/%s/%s", regionAndPlatform(site), FILE_TABLE_NAME));
 }
 
-std::string getRealURL(const UpdateContext& context, std::string_view path)
+std::string getRealURL(const PatchSite& site, std::string_view path)
 {
     constexpr std::string_view SOUND = "sound";
     if (path == FILE_TABLE_NAME)
-        return getUpdateInfoURL(context);
+        return getUpdateInfoURL(site);
     if (path.substr(0, path.find('/')) == SOUND)
-        return inVersion(context, T("%s/%s%s", SOUND, regionAndPlatform(context), path.substr(SOUND.size())));
-    return inVersion(context, path);
+        return inVersion(site.config, T("%s/%s%s", SOUND, regionAndPlatform(site), path.substr(SOUND.size())));
+    return inVersion(site.config, path);
 }
 
-std::string getRealURL(const UpdateContext& context, std::string_view path, std::string_view version)
+std::string getRealURL(const PatchSite& site, std::string_view path, std::string_view version)
 {
-    return getRealURL(context, path) + "?version=" + escapeUrlPath(version);
+    return getRealURL(site, path) + "?version=" + escapeUrlPath(version);
 }
 
-std::string getScriptURL(const UpdateContext& context, std::string_view path)
+std::string getScriptURL(std::string_view path, std::int64_t now)
 {
     constexpr std::string_view CONFIG = "config";
     auto base = settings().SERVER_CONFIG_URL;
@@ -100,37 +99,37 @@ std::string getScriptURL(const UpdateContext& context, std::string_view path)
         base.replace(position, CONFIG.size(), "scripts");
     if (settings().IS_HD_VERSION)
         base += "_hd";
-    return uncached(context, T("%s/%s/%s", base, settings().gArea, escapeUrlPath(path)));
+    return uncached(T("%s/%s/%s", base, settings().gArea, escapeUrlPath(path)), now);
 }
 
-std::string getExtendZipURL(const UpdateContext& context)
+std::string getExtendZipURL(const ServerConfig& config, std::string_view archiveName)
 {
-    return T("%s/%s", context.config.extendZipURL, escapeUrlPath(context.root.package().extend_info.value().name));
+    return T("%s/%s", config.extendZipURL, escapeUrlPath(archiveName));
 }
 
-std::string getExpansionURL(const UpdateContext& context)
+std::string getExpansionURL(const ServerConfig& config, std::string_view packageVersion)
 {
-    return T("%s/expansion.%s.zip", context.config.extendZipURL, context.root.package().version);
+    return T("%s/expansion.%s.zip", config.extendZipURL, packageVersion);
 }
 
-std::string getExpansionConfigURL(const UpdateContext& context)
+std::string getExpansionConfigURL(const ServerConfig& config, std::int64_t now)
 {
-    return uncached(context, context.config.extendZipURL + "/expansion.json");
+    return uncached(config.extendZipURL + "/expansion.json", now);
 }
 
-std::string getLangConfigURL(const UpdateContext& context)
+std::string getLangConfigURL(const ServerConfig& config, std::int64_t now)
 {
-    return uncached(context, context.config.updateURL + "/lang/config.json");
+    return uncached(config.updateURL + "/lang/config.json", now);
 }
 
-std::string getLangPatchConfigURL(const UpdateContext& context, std::string_view lang)
+std::string getLangPatchConfigURL(const ServerConfig& config, std::string_view lang, std::int64_t now)
 {
-    return uncached(context, T("%s/lang/%s/patch.json", context.config.updateURL, escapeUrlPath(lang)));
+    return uncached(T("%s/lang/%s/patch.json", config.updateURL, escapeUrlPath(lang)), now);
 }
 
-std::string getLangPackURL(const UpdateContext& context, std::string_view lang, std::string_view version)
+std::string getLangPackURL(const ServerConfig& config, std::string_view lang, std::string_view version)
 {
-    return T("%s/lang/%s/%s.zip", context.config.updateURL, escapeUrlPath(lang), escapeUrlPath(version));
+    return T("%s/lang/%s/%s.zip", config.updateURL, escapeUrlPath(lang), escapeUrlPath(version));
 }
 
 std::string_view getfilename(std::string_view url)

@@ -39,6 +39,11 @@ std::optional<int> cfg_reward_id_key::indexOf(std::string_view key) const
     return row == end() ? std::nullopt : std::optional(static_cast<int>(row - begin()) + 1);
 }
 
+bool cfg_reward_id_key::canShow(std::string_view key) const
+{
+    return key == item_key::HONOR || findKey(key) != nullptr;
+}
+
 BoxRate BoxRate::read(const JsonView& json)
 {
     const auto pair = json.elements();

@@ -26,6 +26,8 @@ struct cfg_reward_id_key : CfgList<ItemRow> {
 
     const ItemRow* findKey(std::string_view key) const;
     std::optional<int> indexOf(std::string_view key) const;
+    /// Whether a tile can show the item: it has a row, or it is honour, which has no row and a picture of its own.
+    bool canShow(std::string_view key) const;
 };
 
 /// Chances in a box are counted in this many parts.

@@ -8,14 +8,11 @@
 #include <system_error>
 
 namespace moru {
-namespace {
 
 std::string lastSystemError()
 {
     return std::generic_category().message(errno);
 }
-
-} // namespace
 
 void Descriptor::reset(int descriptor)
 {
@@ -24,8 +21,9 @@ void Descriptor::reset(int descriptor)
     _descriptor = descriptor;
 }
 
+// A terminal in the file's place, opened by a process without one, would otherwise become its controlling terminal.
 RegularFile::RegularFile(const std::filesystem::path& file, int flags)
-    : _descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR))
+    : _descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR))
 {
     if (!_descriptor.isOpen()) {
         _problem = lastSystemError();

@@ -11,6 +11,9 @@
 
 namespace moru {
 
+/// The system's words for the error of the last call that failed.
+std::string lastSystemError();
+
 /// Owns an open descriptor, if any, and closes it when it goes or takes another.
 class Descriptor {
 public:
@@ -29,6 +32,8 @@ public:
     int get() const { return _descriptor; }
     bool isOpen() const { return _descriptor >= 0; }
     void reset(int descriptor = -1);
+    /// Hands the descriptor to whoever closes it from now on.
+    int release() { return std::exchange(_descriptor, -1); }
 
 private:
     int _descriptor = -1;
@@ -46,6 +51,8 @@ public:
 
     bool isOpen() const { return _descriptor.isOpen(); }
     int descriptor() const { return _descriptor.get(); }
+    /// Hands the descriptor to whoever closes it from now on.
+    int release() { return _descriptor.release(); }
     /// Why the file could not be opened, or why the last read failed.
     const std::string& problem() const { return _problem; }
 

@@ -1,9 +1,12 @@
+#include "host/render/image.h"
 #include "host/storage/background_tasks.h"
 #include "host/storage/files.h"
 #include "host/storage/key_value_store.h"
 #include "host/storage/md5.h"
 #include "host/storage/zip_archive.h"
+#include "support/child_process.h"
 #include "support/log_capture.h"
+#include "support/long_paths.h"
 #include "support/special_file.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
@@ -13,9 +16,11 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -23,6 +28,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 namespace moru::host {
 namespace {
@@ -52,16 +58,6 @@ TEST_F(Storage, UntrustedPathsStayInsideTheFolder)
         EXPECT_EQ(resolveInside(root, path), root / path);
 }
 
-/// Short segments ("a/a/…/b") that make up that many bytes.
-std::string pathOf(std::size_t bytes)
-{
-    std::string path;
-    while (path.size() + 2 < bytes)
-        path += "a/";
-    path.resize(bytes, 'b');
-    return path;
-}
-
 TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
 {
     fs::create_directories(root);
@@ -77,9 +73,9 @@ TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
         {"d/" + std::string(lastName, 'f'), ""},
         {"d/" + std::string(lastName + 1, 'f'), nameTooLong},
         {"d/" + longestName + "n/b", nameTooLong},
-        {pathOf(room), ""},
-        {pathOf(room + 1), tooLong},
-        {pathOf(8U << 20U), tooLong},
+        {test::pathOfShortSegments(room), ""},
+        {test::pathOfShortSegments(room + 1), tooLong},
+        {test::pathOfShortSegments(8U << 20U), tooLong},
     };
     for (const auto& [path, problem] : cases) {
         SCOPED_TRACE(testing::Message() << path.size() << " bytes, " << path.substr(0, 40));
@@ -99,9 +95,7 @@ TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
 TEST_F(Storage, APathDeepDownFoldersTakesTimeInLineWithItsDepth)
 {
     // Looking up the path so far for each segment would cost the square of the depth: a seventh of a second each here.
-    std::string folder;
-    for (fs::create_directories(root); (root / folder).native().size() + 40 < PATH_MAX; folder += "d/")
-        fs::create_directory(root / folder / "d");
+    const auto folder = test::makeDeepFolders(root);
     fs::create_directory_symlink(root / "d", root / (folder + "alias"));
     fs::create_directory_symlink(dir.path(), root / (folder + "out"));
 
@@ -157,8 +151,8 @@ TEST_F(Storage, DigestsOfFiles)
     EXPECT_EQ(md5file(dir.path()), std::nullopt);
 }
 
-/// A FIFO where a file belongs: whoever opens one end of it waits for the other. After a while the FIFO opens both
-/// ends itself, so that code which waits makes its test fail rather than hang.
+/// A FIFO where a file belongs: whoever opens one end of it waits for the other. After a long while the FIFO keeps
+/// opening both ends itself, so that code which waits makes its test fail rather than hang.
 class PlantedFifo {
 public:
     explicit PlantedFifo(fs::path file) : _file(std::move(file))
@@ -166,17 +160,18 @@ public:
         fs::create_directories(_file.parent_path());
         if (::mkfifo(_file.c_str(), S_IRUSR | S_IWUSR) != 0)
             throw std::system_error(errno, std::generic_category(), "mkfifo");
-        _rescue = std::jthread([file = _file](const std::stop_token& stop) {
+        _rescue = std::jthread([this, file = _file](const std::stop_token& stop) {
             std::mutex mutex;
             std::condition_variable_any never;
             std::unique_lock lock(mutex);
-            never.wait_for(lock, stop, std::chrono::seconds(2), [] { return false; });
-            if (stop.stop_requested())
-                return;
-            // A reader that got in reads to the end once this closes again.
-            const int bothEnds = ::open(file.c_str(), O_RDWR | O_NONBLOCK);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            ::close(bothEnds);
+            const auto sleep = [&](auto duration) { never.wait_for(lock, stop, duration, [] { return false; }); };
+            sleep(std::chrono::seconds(10));
+            // A reader that got in reads to the end once this closes again, and one that comes later is let go too.
+            for (; !stop.stop_requested(); _wasWaitedOn = true) {
+                const int bothEnds = ::open(file.c_str(), O_RDWR | O_NONBLOCK);
+                sleep(std::chrono::milliseconds(100));
+                ::close(bothEnds);
+            }
         });
     }
 
@@ -190,62 +185,123 @@ public:
     PlantedFifo(const PlantedFifo&) = delete;
     PlantedFifo& operator=(const PlantedFifo&) = delete;
 
+    /// Whether it had to open its ends: what does not wait on it is done long before.
+    bool wasWaitedOn() const { return _wasWaitedOn; }
+
 private:
     fs::path _file;
+    std::atomic<bool> _wasWaitedOn = false;
     std::jthread _rescue;
 };
 
-TEST_F(Storage, NoneWaitsOnAFifoInTheFilesPlace)
+/// Each way of opening a file, given something else in the file's place, which each refuses.
+std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> usesOfAFile()
 {
     const auto whileRead = [](const fs::path& file, const auto& use) {
-        const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
         use();
         ::close(reader);
     };
-    const std::pair<const char*, std::function<void(const fs::path&)>> uses[] = {
+    return {
         {"hashed", [](const auto& file) { EXPECT_EQ(md5file(file), std::nullopt); }},
         {"read", [](const auto& file) { EXPECT_THROW(FileReader{file}, StorageError); }},
         {"unpacked", [](const auto& file) { EXPECT_THROW(ZipArchive{file}, StorageError); }},
+        {"sized as a picture", [](const auto& file) { EXPECT_EQ(Image::peekSize(file), std::nullopt); }},
+        {"decoded as a picture", [](const auto& file) { EXPECT_FALSE(Image::load(file)); }},
         {"written", [](const auto& file) { EXPECT_THROW(FileWriter{file}, StorageError); }},
         {"appended to",
          [](const auto& file) { EXPECT_THROW(FileWriter(file, FileWriter::Mode::Append), StorageError); }},
         {"written while read",
-         [&](const auto& file) { whileRead(file, [&] { EXPECT_THROW(FileWriter{file}, StorageError); }); }},
+         [=](const auto& file) { whileRead(file, [&] { EXPECT_THROW(FileWriter{file}, StorageError); }); }},
     };
-    for (const auto& [use, check] : uses) {
+}
+
+TEST_F(Storage, NoneWaitsOnAFifoInTheFilesPlace)
+{
+    for (const auto& [use, check] : usesOfAFile()) {
         const PlantedFifo fifo(root / "fifo");
-        const auto began = std::chrono::steady_clock::now();
         check(root / "fifo");
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << use;
+        EXPECT_FALSE(fifo.wasWaitedOn()) << use;
+    }
+}
+
+TEST_F(Storage, NoneMakesATerminalInTheFilesPlaceTheProgramsOwn)
+{
+    const Descriptor controller(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(controller.isOpen() && ::grantpt(controller.get()) == 0 && ::unlockpt(controller.get()) == 0);
+    const fs::path terminal = ::ptsname(controller.get());
+    for (const auto& [use, check] : usesOfAFile()) {
+        // A program that leads a session without a terminal takes the first one that it opens for reading, unless
+        // told not to, and is sent the signals of its keys from then on.
+        test::ChildProcess program([&check = check, &terminal] {
+            // Reading a terminal waits for someone to type.
+            ::alarm(60);
+            ::setsid();
+            check(terminal);
+            return Descriptor(::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC)).isOpen() ? 1 : 0;
+        });
+        EXPECT_EQ(program.wait(), 0) << use;
     }
 }
 
 TEST_F(Storage, AFifoSwappedInAfterTheFileWasLookedAtIsNotWaitedOnEither)
 {
-    const PlantedFifo fifo(root / "fifo");
-    const auto regular = dir.write(root / "regular", "content");
-    const auto file = root / "file";
-    // Puts one and then the other in the file's place, as fast as it can.
-    std::jthread swapper([&](const std::stop_token& stop) {
-        for (bool isFifo = false; !stop.stop_requested(); isFifo = !isFifo) {
-            std::error_code ignored;
-            fs::create_hard_link(isFifo ? root / "fifo" : regular, root / "next", ignored);
-            fs::rename(root / "next", file, ignored);
-        }
-    });
+    Image(3, 2).saveOpaque(dir.path() / "picture.png");
+    const auto picture = readFile(dir.path() / "picture.png").value();
+    const auto sizeOf = [](const std::optional<Size>& size) {
+        return size ? std::optional(T("%dx%d", size->width, size->height)) : std::nullopt;
+    };
+    // Each reads the file in its own way and tells what it found, or nothing when it refused the file.
+    const std::tuple<const char*, std::string, std::string, std::function<std::optional<std::string>(const fs::path&)>>
+        readers[] = {
+            {"read", "content", "content", [](const auto& file) { return readFile(file); }},
+            {"sized as a picture", picture, "3x2", [&](const auto& file) { return sizeOf(Image::peekSize(file)); }},
+            {"decoded as a picture", picture, "3x2",
+             [&](const auto& file) {
+                 const auto image = Image::load(file);
+                 return sizeOf(image ? std::optional(Size(image->width(), image->height())) : std::nullopt);
+             }},
+            {"unpacked", zipOf({{"a", "content"}}), "content",
+             [](const auto& file) -> std::optional<std::string> {
+                 try {
+                     const ZipArchive archive(file);
+                     return archive.read(archive.entries().at(0));
+                 } catch (const StorageError&) {
+                     return std::nullopt;
+                 }
+             }},
+        };
+    for (const auto& [reader, content, found, read] : readers) {
+        SCOPED_TRACE(reader);
+        fs::remove_all(root);
+        const PlantedFifo fifo(root / "fifo");
+        const auto regular = dir.write(root / "regular", content);
+        const auto file = root / "file";
+        fs::create_hard_link(regular, file);
+        // Puts one and then the other in the file's place, as fast as it can.
+        std::jthread swapper([&](const std::stop_token& stop) {
+            for (bool isFifo = true; !stop.stop_requested(); isFifo = !isFifo) {
+                std::error_code ignored;
+                fs::create_hard_link(isFifo ? root / "fifo" : regular, root / "next", ignored);
+                fs::rename(root / "next", file, ignored);
+            }
+        });
 
-    int reads = 0;
-    std::chrono::steady_clock::duration longest{};
-    for (const auto began = std::chrono::steady_clock::now();
-         std::chrono::steady_clock::now() - began < std::chrono::milliseconds(500);) {
-        const auto before = std::chrono::steady_clock::now();
-        const auto content = readFile(file);
-        longest = std::max(longest, std::chrono::steady_clock::now() - before);
-        reads += content == "content" ? 1 : 0;
-        EXPECT_THAT(content, testing::AnyOf(std::nullopt, "content"));
+        // Until it has met each often, however busy the machine: meeting the FIFO in the moment between a look and
+        // an open takes thousands of tries.
+        constexpr int ENOUGH = 20000;
+        int reads = 0;
+        int refusals = 0;
+        while ((reads < ENOUGH || refusals < ENOUGH) && !fifo.wasWaitedOn()) {
+            const auto result = read(file);
+            reads += result == found ? 1 : 0;
+            refusals += result ? 0 : 1;
+            EXPECT_THAT(result, testing::AnyOf(std::nullopt, found));
+        }
+        swapper.request_stop();
+        swapper.join();
+        EXPECT_FALSE(fifo.wasWaitedOn());
     }
-    EXPECT_LT(longest, std::chrono::seconds(1));
-    EXPECT_GT(reads, 0);
 }
 
 TEST_F(Storage, AnArchiveUnpacksOverOlderFiles)

@@ -94,6 +94,8 @@ TEST_F(Mailbox, AMailIsReadAsItArrivesAndAMalformedAttachmentCountsAsNone)
         // The row shows no tile for what the catalogue lacks, yet the mail can be claimed.
         {R"({"unknown":1,"gold":5,"box999":2})", {{"gold", 5}}, true},
         {R"({"box999":2})", {}, true},
+        // Honour has no row, and a picture of its own.
+        {R"({"honor":3})", {{"honor", 3}}, true},
         {"", {}, false},
         {"{}", {}, false},
         {"gold", {}, false},

@@ -7,6 +7,7 @@
 #include "scene/main_scene.h"
 #include "support/client/offline_client.h"
 #include "support/log_capture.h"
+#include "support/module/mails.h"
 #include "ui/base/base_pop_layer.h"
 #include "ui/tool/widgets.h"
 
@@ -133,14 +134,9 @@ TEST_F(Menu, OnlyALiveUnclaimedMailCanBeClaimedAndOnlyOnce)
 
 TEST_F(Menu, TheHugeMailsOfAServerAreRefusedAndNoOpeningLogsTheOthersAgain)
 {
-    // Each as large as a package carries: some 88,000 items that the catalogue lacks.
-    std::string huge = "{";
-    for (int item = 0; huge.size() < 1'040'000; ++item)
-        huge += T("\"k%d\":1,", item);
-    huge.back() = '}';
     test::LogCapture log;
     for (int mail = 0; mail < 100; ++mail)
-        peer.push(pto::rpc_client_mail_add{{.glbkey = T("huge%d", mail), .reward = huge, .time = 90}});
+        peer.push(pto::rpc_client_mail_add{test::hugeMail(mail)});
     peer.push(pto::rpc_client_mail_add{{.glbkey = "small", .reward = R"({"gold": 5, "k1": 1, "k2": 1})", .time = 90}});
     const auto count = [&](std::string_view text) {
         return std::ranges::count_if(log.lines(),

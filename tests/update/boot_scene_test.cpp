@@ -4,6 +4,7 @@
 #include "host/storage/md5.h"
 #include "scene/login_scene.h"
 #include "support/client/client.h"
+#include "support/long_paths.h"
 #include "support/module/fake_server.h"
 #include "tool/resources.h"
 #include "ui/base/common_message_pop_layer.h"
@@ -200,16 +201,6 @@ TEST_F(Booting, TheLongestScriptListsAreReadWhileFramesGoOn)
     }
 }
 
-/// "a/" again and again, and then "b": a path of millions of segments, as long as the text around it lets it be.
-std::string manySegments(std::size_t bytes)
-{
-    std::string path;
-    path.reserve(bytes);
-    while (path.size() + 3 <= bytes)
-        path += "a/";
-    return path + "b";
-}
-
 /// Where the server names such a path: the script list (8 MiB at most), or the file table (16 MiB unpacked).
 struct LongPath {
     std::string_view name;
@@ -239,13 +230,13 @@ TEST_P(PathsOfManySegments, EndInTheAlertAtOnceAndFramesGoOn)
 
 const LongPath inTheScriptList{"InTheScriptList", [](UpdateSite& site) {
                                    const auto list = T(R"([{"md5": "%s", "url": "%s"}])", host::md5("b"),
-                                                       manySegments((8U << 20U) - 64));
+                                                       pathOfShortSegments((8U << 20U) - 64));
                                    site.files().write("scripts/live/update_scripts.json", list);
                                    site.announce("1.0.0");
                                }};
 const LongPath inTheFileTable{"InTheFileTable", [](UpdateSite& site) {
                                   const auto table =
-                                      T(R"({"%s": "%s"})", manySegments((16U << 20U) - 64), host::md5("b"));
+                                      T(R"({"%s": "%s"})", pathOfShortSegments((16U << 20U) - 64), host::md5("b"));
                                   site.publishTable("1.1.0", zipOf({{"t", table}}));
                                   site.announce("1.1.0");
                               }};

@@ -181,11 +181,13 @@ TEST_F(Decisions, Addresses)
     settings().gCHANNEL_ID = "pwopp_20087version_";
     settings().SERVER_CONFIG_URL = "http://config.test/config";
 
-    EXPECT_EQ(getRealURL(context, "sound/a.wav", "m"), "u/1.2.3/sound/kor/win32/a.wav?version=m");
-    EXPECT_EQ(getRealURL(context, "sounds/a.wav"), "u/1.2.3/sounds/a.wav");
-    EXPECT_EQ(getConfigURL(context), "http://config.test/config/live/pwopp_20087version_/config.json?v=1700000000");
+    EXPECT_EQ(getRealURL(context.patchSite(), "sound/a.wav", "m"), "u/1.2.3/sound/kor/win32/a.wav?version=m");
+    EXPECT_EQ(getRealURL(context.patchSite(), "sounds/a.wav"), "u/1.2.3/sounds/a.wav");
+    const auto now = context.platform.device().time();
+    EXPECT_EQ(getConfigURL(context.channelId(), now),
+              "http://config.test/config/live/pwopp_20087version_/config.json?v=1700000000");
     settings().IS_HD_VERSION = true;
-    EXPECT_EQ(getScriptURL(context, "a"), "http://config.test/scripts_hd/live/a?v=1700000000");
+    EXPECT_EQ(getScriptURL("a", now), "http://config.test/scripts_hd/live/a?v=1700000000");
 }
 
 struct Analytics : UpdateFixture {

@@ -10,6 +10,7 @@
 #include "module/pto_data/email_data.h"
 #include "scene/main_scene.h"
 #include "support/client/offline_client.h"
+#include "support/module/mails.h"
 #include "ui/main_scene/pop_layer/email_message_panel.h"
 #include "ui/main_scene/pop_layer/menu_pop_layer.h"
 #include "ui/main_scene/pop_layer/my_information_pop_layer.h"
@@ -194,15 +195,11 @@ pto::Mail largestMail(int index)
     return mail;
 }
 
-/// Each mail as large as a package carries: some 88,000 items that the catalogue lacks. The store refuses them.
+/// A hundred mails far beyond the bounds of the store, which refuses them.
 void addHugeMails(RichPlayer& player)
 {
-    std::string reward = "{";
-    for (int item = 0; reward.size() < 1'040'000; ++item)
-        reward += T("\"k%d\":1,", item);
-    reward.back() = '}';
     for (int mail = 0; mail < 100; ++mail)
-        player.peer.push(pto::rpc_client_mail_add{{.glbkey = T("huge%d", mail), .reward = reward, .time = 90}});
+        player.peer.push(pto::rpc_client_mail_add{hugeMail(mail)});
 }
 
 void fillMailboxWithTheLargestMails(RichPlayer& player)

@@ -1,10 +1,14 @@
 #include "host/render/image.h"
 
+#include "tool/regular_file.h"
+#include "tool/resources.h"
+
 #include <SDL_image.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -27,27 +31,38 @@ std::uint32_t bigEndian(std::string_view bytes)
     return value;
 }
 
+/// The size that the first bytes of a PNG give, when it is one we can draw.
+std::optional<Size> sizeOf(std::string_view header)
+{
+    if (!header.starts_with(PNG_START) || header.size() < PNG_START.size() + 8)
+        return std::nullopt;
+    const auto width = bigEndian(header.substr(PNG_START.size(), 4));
+    const auto height = bigEndian(header.substr(PNG_START.size() + 4, 4));
+    if (std::min(width, height) == 0 || std::max(width, height) > LONGEST_SIDE)
+        return std::nullopt;
+    return Size(width, height);
+}
+
 } // namespace
 
 Image::Image(int width, int height, Color fill) : _width(width), _height(height), _pixels(width * height, fill) {}
 
 std::optional<Size> Image::peekSize(const std::filesystem::path& file)
 {
-    std::array<char, PNG_START.size() + 8> bytes{};
-    std::ifstream(file, std::ios::binary).read(bytes.data(), bytes.size());
-    const std::string_view header(bytes.data(), bytes.size());
-    const auto width = bigEndian(header.substr(PNG_START.size(), 4));
-    const auto height = bigEndian(header.substr(PNG_START.size() + 4));
-    if (!header.starts_with(PNG_START) || std::min(width, height) == 0 || std::max(width, height) > LONGEST_SIDE)
-        return std::nullopt;
-    return Size(width, height);
+    RegularFile input(file, O_RDONLY);
+    std::array<char, PNG_START.size() + 8> header{};
+    const auto count = input.isOpen() ? input.read(header) : std::nullopt;
+    return count ? sizeOf({header.data(), *count}) : std::nullopt;
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& file)
 {
-    if (!peekSize(file))
+    // Decoded from the bytes that were read: a second open by name could meet something else in the file's place.
+    const auto bytes = resources::readFile(file);
+    if (!bytes || !sizeOf(*bytes) || bytes->size() > std::numeric_limits<int>::max())
         return std::nullopt;
-    const Surface decoded(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1),
+                          SDL_FreeSurface);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
     if (!rgba)

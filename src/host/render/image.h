@@ -15,7 +15,8 @@ public:
     Image() = default;
     Image(int width, int height, Color fill = Color::transparent());
 
-    /// These give nothing for a file that is not a PNG of a size we can draw.
+    /// These give nothing for a file that is not a PNG of a size we can draw. Each opens the file once, without waiting
+    /// on whatever has taken its place.
     static std::optional<Image> load(const std::filesystem::path& file);
     static std::optional<Size> peekSize(const std::filesystem::path& file);
     /// Saves the colours and leaves out the alpha. Throws std::runtime_error when the file cannot be written.

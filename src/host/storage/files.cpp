@@ -14,11 +14,6 @@ namespace moru::host {
 namespace fs = std::filesystem;
 namespace {
 
-std::string lastSystemError()
-{
-    return std::generic_category().message(errno);
-}
-
 void check(const std::error_code& error, const fs::path& path)
 {
     if (error)

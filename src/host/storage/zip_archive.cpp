@@ -2,6 +2,7 @@
 
 #include "host/storage/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -18,13 +19,26 @@ bool isSymbolicLink(zip* archive, std::uint64_t index)
     return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16U);
 }
 
+/// The archive is read from the descriptor that the opener gives: opened again by name, the file could be something
+/// else by then.
+zip* openArchive(const std::filesystem::path& file)
+{
+    RegularFile input(file, O_RDONLY);
+    if (!input.isOpen())
+        throw StorageError(file, input.problem());
+    zip* archive = zip_fdopen(input.descriptor(), 0, nullptr);
+    if (!archive)
+        throw StorageError(file, "not a readable zip archive");
+    // It is the archive's to close now.
+    input.release();
+    return archive;
+}
+
 } // namespace
 
 ZipArchive::ZipArchive(std::filesystem::path file, const ZipLimits& limits)
-    : _file(std::move(file)), _zip(zip_open(_file.c_str(), ZIP_RDONLY, nullptr), &zip_discard)
+    : _file(std::move(file)), _zip(openArchive(_file), &zip_discard)
 {
-    if (!_zip)
-        throw StorageError(_file, "not a readable zip archive");
     const auto count = static_cast<std::uint64_t>(zip_get_num_entries(_zip.get(), 0));
     if (count > limits.maxEntries)
         throw StorageError(_file, "too many entries");

@@ -41,12 +41,6 @@ TextValue toTextValue(const Json& argument)
     return "";
 }
 
-/// An item that a tile can show: one of the catalogue, or honour, which has a picture of its own.
-bool canShow(const std::string& key)
-{
-    return key == item_key::HONOR || loadCfg<cfg_reward_id_key>().findKey(key) != nullptr;
-}
-
 /// Reads the attachment into the mail. False when it holds more items than a mail may.
 bool readAttachment(StoredMail& mail)
 {
@@ -62,9 +56,10 @@ bool readAttachment(StoredMail& mail)
         return false;
 
     mail.hasAttachment = !reward.empty();
+    const auto& catalogue = loadCfg<cfg_reward_id_key>();
     std::vector<std::string_view> unknown;
     for (const auto& entry : reward.items()) {
-        if (canShow(entry.key()))
+        if (catalogue.canShow(entry.key()))
             mail.attachments.push_back({entry.key(), *pto::jsonInt(entry.value())});
         else
             unknown.push_back(entry.key());

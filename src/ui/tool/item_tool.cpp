@@ -28,18 +28,18 @@ int heapOf(int amount, std::span<const int> heaps)
 
 ItemInfo getItemInfoDetail(std::string_view key, int amount, bool asRateBall)
 {
-    if (key == item_key::HONOR)
-        return {.icon = "sprite/icon_cups.png", .name = T("荣誉")};
-
-    const ItemRow* row = loadCfg<cfg_reward_id_key>().findKey(key);
-    if (!row) {
+    const auto& catalogue = loadCfg<cfg_reward_id_key>();
+    if (!catalogue.canShow(key)) {
         gLogger::info(T("亲!你是不是还没有配置这个物品key:%s在奖励表中。", key));
         return {};
     }
+    if (key == item_key::HONOR)
+        return {.icon = "sprite/icon_cups.png", .name = T("荣誉")};
 
+    const ItemRow& row = *catalogue.findKey(key);
     const auto qxType = item_key::moruType(key);
-    const int quality = qxType ? moru_util::getMoruQuality(*qxType) : row->quality;
-    ItemInfo info{.icon = row->icon, .name = row->name, .quality = quality};
+    const int quality = qxType ? moru_util::getMoruQuality(*qxType) : row.quality;
+    ItemInfo info{.icon = row.icon, .name = row.name, .quality = quality};
 
     if (amount > 0 && key == item_key::GOLD) {
         const int heap = heapOf(amount, goldHeaps);
@@ -55,8 +55,8 @@ ItemInfo getItemInfoDetail(std::string_view key, int amount, bool asRateBall)
 
     info.qualityRes = itemBgRes[quality];
     info.bgAdornRes = itemBgAdornRes[quality];
-    info.bg = row->bg;
-    info.iconFrame = row->iconFrame;
+    info.bg = row.bg;
+    info.iconFrame = row.iconFrame;
     if (qxType || item_key::isRandomMoru(key) || asRateBall)
         info.icon = itemSmallMoruQualityRes[quality];
     if (asRateBall)

@@ -1,12 +1,11 @@
 #include "support/update/update_site.h"
 
 #include "host/storage/md5.h"
+#include "support/long_paths.h"
 #include "tool/language.h"
 #include "tool/resources.h"
 
 #include <nlohmann/json.hpp>
-
-#include <climits>
 
 namespace moru::test {
 
@@ -91,9 +90,7 @@ Files readTree(const std::filesystem::path& folder)
 
 Files deepFiles(const std::filesystem::path& root, int count)
 {
-    std::string folder;
-    for (std::filesystem::create_directories(root); (root / folder).native().size() + 40 < PATH_MAX; folder += "d/")
-        std::filesystem::create_directory(root / folder / "d");
+    const auto folder = makeDeepFolders(root);
     Files files;
     for (int file = 0; file < count; ++file)
         files[T("%sf%d", folder, file)] = "deep";

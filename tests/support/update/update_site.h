@@ -36,9 +36,7 @@ std::string tableOf(const Files& files);
 /// Every file under the folder, by relative path.
 Files readTree(const std::filesystem::path& folder);
 
-/// Files with the content "deep", as far down folders of one-letter names as a path under the root can go, where
-/// looking up the path so far for each segment would cost the square of the depth. The folders are made, the files
-/// are not.
+/// Files with the content "deep" in the deepest of `makeDeepFolders`. The folders are made, the files are not.
 Files deepFiles(const std::filesystem::path& root, int count);
 
 } // namespace moru::test

@@ -1,12 +1,18 @@
 /// The base of the menu's pop-ups that are one scrolling list.
 #pragma once
 
+#include "host/node/node.h"
 #include "host/widget/list_view.h"
 #include "ui/base/base_pop_layer.h"
 #include "ui/tool/ui_tool.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace moru {
 
