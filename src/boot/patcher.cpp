@@ -25,7 +25,7 @@ std::filesystem::path stagedTable(const UpdateRoot& root)
 PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, bool wasInterrupted,
                    const std::stop_token& stop)
 {
-    const FileTable progress = progressFile.load();
+    const FileTable progress = progressFile.load(stop);
     const FileTable installed = root.loadInstalledTable(stop);
     if (stop.stop_requested())
         return {};

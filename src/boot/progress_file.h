@@ -4,6 +4,7 @@
 #include "boot/file_table.h"
 
 #include <filesystem>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,9 @@ public:
 
     explicit ProgressFile(const std::filesystem::path& folder);
 
-    /// A file of the legacy form is read in its place, once.
-    FileTable load() const;
+    /// A file of the legacy form is read in its place, once. One longer than any table could make it is not ours, and
+    /// counts for nothing. A stop request throws ReadingStopped.
+    FileTable load(const std::stop_token& stop = {}) const;
     /// Replaces the content in one step, so that no interruption loses a line.
     void restart(const std::vector<FileEntry>& finished) const;
     void append(const FileEntry& entry) const;

@@ -96,6 +96,40 @@ TEST_F(Patching, AProgressLineCountsOnlyForTheRightContent)
     EXPECT_EQ(patchedFiles(), four);
 }
 
+/// The line of a file that is in place, and others after it, as many bytes in all as asked.
+std::string progressOf(std::size_t bytes)
+{
+    std::string lines = "a:" + md5("A") + "\n";
+    for (int number = 0; lines.size() + 100 < bytes; ++number)
+        lines += T("s/%d:%s\n", number, md5("listed"));
+    return lines + "p/" + std::string(bytes - lines.size() - 36, 'p') + ':' + md5("listed") + "\n";
+}
+
+TEST_F(Patching, AProgressFileIsReadNoFurtherThanATableCouldMakeItNorPastAQuit)
+{
+    site.publish("1.1.0", {{"a", "A"}, {"b", "B"}});
+    const std::pair<std::size_t, std::vector<std::string>> cases[] = {
+        {MAX_TABLE_BYTES, {"b"}},
+        {MAX_TABLE_BYTES + 1, {"a", "b"}},
+    };
+    for (const auto& [bytes, fetched] : cases) {
+        SCOPED_TRACE(bytes);
+        fs::remove_all(dir.path() / "data");
+        dir.write(root / "a", "A");
+        dir.write(root / "update_progress.txt", progressOf(bytes));
+        ASSERT_EQ(fs::file_size(root / "update_progress.txt"), bytes);
+
+        EXPECT_EQ(restartAndUpdate(), "done");
+        EXPECT_EQ(site.takeFetched("1.1.0"), fetched);
+    }
+    EXPECT_TRUE(log.contains("update_progress.txt\tis longer than any table could make it"));
+
+    dir.write(root / "update_progress.txt", progressOf(MAX_TABLE_BYTES));
+    std::stop_source quit;
+    quit.request_stop();
+    EXPECT_THROW(ProgressFile(root).load(quit.get_token()), ReadingStopped);
+}
+
 TEST_F(Patching, FinishesWhenEveryFileIsAlreadyRecordedInTheLegacyFile)
 {
     site.publish("1.1.0", {{"a", "A"}});
