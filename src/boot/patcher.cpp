@@ -19,7 +19,8 @@ std::filesystem::path stagedTable(const UpdateRoot& root)
 }
 
 /// Works on files alone, so it can run off the main thread, which none of them may hold: each may be megabytes long.
-/// Every path is checked before anything is fetched, and each is resolved here once. A quit waits for it, so it looks
+/// Every path of the server's table is checked before anything is fetched, and each is resolved here once; the
+/// progress file's lines are only looked up by those paths. A quit waits for it, so it looks
 /// at the stop request between the tables, each of which can take most of a second to read, and between entries: a
 /// table may list hundreds of thousands.
 PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, bool wasInterrupted,
@@ -30,11 +31,6 @@ PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, boo
     if (stop.stop_requested())
         return {};
     const FileTable packaged = wasInterrupted ? root.package().loadFileTable() : FileTable{};
-    for (const auto& line : progress) {
-        if (stop.stop_requested())
-            return {};
-        root.resolve(line.first);
-    }
 
     PatchPlan plan;
     for (const auto& [path, md5] : unpackFileTable(stagedTable(root), stop)) {

@@ -49,6 +49,17 @@ FileTable readLines(std::string_view text, const std::stop_token& stop)
     return finished;
 }
 
+/// A damaged disk or an older build may have left such a line. The plan checks every file that it takes as finished,
+/// so passing one over costs at most a download.
+FileTable withPlainPathsOnly(FileTable finished, const std::filesystem::path& file)
+{
+    const auto passedOver =
+        std::erase_if(finished, [](const auto& line) { return !host::isPlainRelativePath(line.first); });
+    if (passedOver > 0)
+        gLogger::warn(file.string(), "names no plain path in lines that are passed over:", passedOver);
+    return finished;
+}
+
 } // namespace
 
 ProgressFile::ProgressFile(const std::filesystem::path& folder)
@@ -59,9 +70,9 @@ FileTable ProgressFile::load(const std::stop_token& stop) const
 {
     if (const auto legacy = readRecord(_legacyFile)) {
         host::remove(_legacyFile);
-        return readLegacy(*legacy, stop);
+        return withPlainPathsOnly(readLegacy(*legacy, stop), _legacyFile);
     }
-    return readLines(readRecord(_file).value_or(""), stop);
+    return withPlainPathsOnly(readLines(readRecord(_file).value_or(""), stop), _file);
 }
 
 void ProgressFile::restart(const std::vector<FileEntry>& finished) const

@@ -18,8 +18,9 @@ public:
 
     explicit ProgressFile(const std::filesystem::path& folder);
 
-    /// A file of the legacy form is read in its place, once. One longer than any table could make it is not ours, and
-    /// counts for nothing. A stop request throws ReadingStopped.
+    /// A file of the legacy form is read in its place, once. What this client cannot have written counts for nothing,
+    /// with a warning: a file longer than any table could make it, and a line that names no plain path. A stop request
+    /// throws ReadingStopped.
     FileTable load(const std::stop_token& stop = {}) const;
     /// Replaces the content in one step, so that no interruption loses a line.
     void restart(const std::vector<FileEntry>& finished) const;

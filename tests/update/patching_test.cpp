@@ -96,6 +96,33 @@ TEST_F(Patching, AProgressLineCountsOnlyForTheRightContent)
     EXPECT_EQ(patchedFiles(), four);
 }
 
+TEST_F(Patching, AProgressLineThatNamesNoPlainPathIsPassedOver)
+{
+    const auto victim = dir.write("victim", "precious");
+    site.publish("1.1.0", {{"a", "A"}, {"b", "B"}});
+    const auto line = [](const std::string& path, const std::string& content) { return path + ':' + md5(content); };
+    // Left by a damaged disk or an older build, beside the line of a file that is in place.
+    const std::pair<std::string, std::string> cases[] = {
+        {"update_progress.txt", line("a", "A") + '\n' + line(std::string("b\0junk", 6), "B") + '\n'},
+        {"update_progress.txt", line("a", "A") + '\n' + line("../../victim", "evil") + '\n'},
+        {"update_progress.txt", line("a", "A") + '\n' + line(victim.string(), "evil") + '\n'},
+        {"update_progress.json", tableOf({{"a", "A"}, {"a/../../../victim", "evil"}})},
+    };
+    for (const auto& [name, record] : cases) {
+        SCOPED_TRACE(record);
+        fs::remove_all(dir.path() / "data");
+        dir.write(root / "a", "A");
+        dir.write(root / name, record);
+        LogCapture warnings;
+
+        EXPECT_EQ(restartAndUpdate(), "done");
+        EXPECT_THAT(site.takeFetched("1.1.0"), ElementsAre("b"));
+        EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}, {"b", "B"}}));
+        EXPECT_THAT(warnings.lines(), testing::Contains(HasSubstr("no plain path")).Times(1));
+    }
+    EXPECT_EQ(resources::readFile(victim), "precious");
+}
+
 /// The line of a file that is in place, and others after it, as many bytes in all as asked.
 std::string progressOf(std::size_t bytes)
 {
@@ -208,10 +235,6 @@ TEST_F(Patching, HostilePathsAreRefusedWhereverTheyComeFrom)
         site.publishTable("1.1.0", zipOf({{"t", tableOf({{"0", "harmless"}, {path, "evil"}})}}));
         EXPECT_EQ(restartAndUpdate(), failure);
         EXPECT_THAT(site.takeFetched("1.1.0"), IsEmpty());
-
-        site.publish("1.1.0", four);
-        dir.write(root / "update_progress.json", tableOf({{path, "evil"}}));
-        EXPECT_EQ(restartAndUpdate(), failure);
 
         site.files().write("scripts/live/update_scripts.json", T(R"([{"url": "%s", "md5": "%s"}])", path, md5("evil")));
         restart();
