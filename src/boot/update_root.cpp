@@ -4,6 +4,7 @@
 #include "boot/version.h"
 #include "host/storage/files.h"
 #include "tool/json_view.h"
+#include "tool/logger.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ PlacedEntry UpdateRoot::place(FileEntry entry) const
 std::string UpdateRoot::installedVersion() const
 {
     const auto version = text(update_key::VERSION);
-    return version.empty() ? _package.version : version;
+    return readVersion(version) ? version : _package.version;
 }
 
 FileTable UpdateRoot::loadInstalledTable(const std::stop_token& stop) const
@@ -105,10 +106,20 @@ bool UpdateRoot::isInstalledTableDamaged(const std::stop_token& stop) const
     }
 }
 
+bool UpdateRoot::isOutdated(bool isTableDamaged) const
+{
+    // Written by no update of ours: a damaged disk, or an older build.
+    const auto stored = text(update_key::VERSION);
+    const bool isVersionDamaged = !stored.empty() && !readVersion(stored);
+    if (isVersionDamaged)
+        gLogger::warn("the installed version is stored as no version, so the folder is patched anew");
+    return isTableDamaged || isVersionDamaged || compareVersion(_package.version, installedVersion()) > 0 ||
+           fs::exists(_folder / OLD_LAYOUT_MARK);
+}
+
 void UpdateRoot::discardIfOutdated(bool isTableDamaged)
 {
-    if (!isTableDamaged && compareVersion(_package.version, installedVersion()) <= 0 &&
-        !fs::exists(_folder / OLD_LAYOUT_MARK))
+    if (!isOutdated(isTableDamaged))
         return;
     // In this order, an interruption at any point leaves a state that the next start mends.
     setFlag(update_key::IS_PATCHING, true);

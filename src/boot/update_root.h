@@ -62,7 +62,8 @@ public:
     /// The entry with the file that `resolve` finds for it.
     PlacedEntry place(FileEntry entry) const;
 
-    /// The version and the table of the installed update, or of the package when there is none.
+    /// The version and the table of the installed update, or of the package when there is none. A stored version that
+    /// does not read as one counts as none.
     std::string installedVersion() const;
     FileTable loadInstalledTable(const std::stop_token& stop = {}) const;
     /// The MD5 that the installed table lists for a protocol schema file, or "null": our schema is compiled in.
@@ -78,9 +79,11 @@ public:
     /// The files of the folder are then vouched for by nothing. Reads the whole table, so it belongs off the main
     /// thread; a stop request throws ReadingStopped.
     bool isInstalledTableDamaged(const std::stop_token& stop) const;
-    /// Goes back to the package when that is newer than the installed update, the folder has an older layout, or its
-    /// table is damaged. A folder in the table's place is left to fail where the table is read: it may hold what a
-    /// player put there.
+    /// Whether the folder is to be discarded: the package is newer than the installed update, the folder has an older
+    /// layout, or its table or the stored version is damaged. A folder in the table's place is left to fail where the
+    /// table is read: it may hold what a player put there.
+    bool isOutdated(bool isTableDamaged) const;
+    /// Goes back to the package when the folder is outdated.
     void discardIfOutdated(bool isTableDamaged);
 
 private:

@@ -128,6 +128,31 @@ TEST_F(Booting, AnAppUpgradeKeepsWhatTheScriptListBrings)
     EXPECT_EQ(readTree(root), (Files{{"s/a.txt", "listed"}}));
 }
 
+TEST_F(Booting, ARecordOfItsOwnThatCannotBeUnderstoodHoldsNoStart)
+{
+    const auto progressLine = [&](const std::string& path) {
+        dir.write(root / "update_progress.txt", path + ':' + host::md5("HELLO") + '\n');
+    };
+    // Left by a damaged disk or an older build; no server can write them.
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a progress line with a NUL", [&] { progressLine(std::string("audit/hello.txt\0junk", 20)); }},
+        {"a progress line that climbs out", [&] { progressLine("../../../x"); }},
+        {"a stored version with a NUL",
+         [&] { dir.write(dir.path() / "data/key_values.json", R"({"version": "1.1\u0000.0"})"); }},
+    };
+    site.publish("1.2.0", {{"audit/hello.txt", "HELLO"}});
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        app.reset();
+        fs::remove_all(dir.path() / "data");
+        damage();
+
+        start();
+        ASSERT_TRUE(reachesLogin());
+        EXPECT_EQ(resources::readFile(root / "audit/hello.txt"), "HELLO");
+    }
+}
+
 TEST_F(Booting, AFolderThatCannotBeCheckedEndsTheBootBeforeTheScriptList)
 {
     listScript(root / "s/a.txt", host::md5("listed"), 1);
