@@ -23,11 +23,12 @@ std::filesystem::path stagedTable(const UpdateRoot& root)
 /// progress file's lines are only looked up by those paths. A quit waits for it, so it looks
 /// at the stop request between the tables, each of which can take most of a second to read, and between entries: a
 /// table may list hundreds of thousands.
-PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, bool wasInterrupted,
-                   const std::stop_token& stop)
+PatchPlan makePlan(const UpdateRoot& root, const std::shared_ptr<const FileTable>& keptTable,
+                   const ProgressFile& progressFile, bool wasInterrupted, const std::stop_token& stop)
 {
     const FileTable progress = progressFile.load(stop);
-    const FileTable installed = root.loadInstalledTable(stop);
+    const auto installedTable = root.installedTable(keptTable, stop);
+    const FileTable& installed = *installedTable;
     if (stop.stop_requested())
         return {};
     const FileTable packaged = wasInterrupted ? root.package().loadFileTable() : FileTable{};
@@ -63,9 +64,9 @@ void Patcher::compare(const Continuation& then)
     const auto url = update_url_mgr::getRealURL(_context, FILE_TABLE_NAME, _context.config.gVersion);
     const auto onTable = [this, then] {
         const auto plan = std::make_shared<PatchPlan>();
-        auto work = [plan, &root = _context.root, progress = _progress,
+        auto work = [plan, &root = _context.root, kept = _context.root.keptTable(), progress = _progress,
                      wasInterrupted = _context.root.flag(update_key::IS_PATCHING)](const std::stop_token& stop) {
-            *plan = makePlan(root, progress, wasInterrupted, stop);
+            *plan = makePlan(root, kept, progress, wasInterrupted, stop);
         };
         _task = _context.inBackground(std::move(work), [this, plan, then] {
             adopt(std::move(*plan));
@@ -120,6 +121,8 @@ void Patcher::install(const Continuation& then)
 
 void Patcher::recordVersion()
 {
+    // The installed table may be another now.
+    _context.root.keepTable(nullptr);
     _context.root.setText(update_key::VERSION, _context.config.gVersion);
     cleanUp();
     _context.root.setFlag(update_key::IS_PATCHING, false);

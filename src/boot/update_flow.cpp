@@ -75,13 +75,16 @@ void UpdateFlow::checkVersion()
 void UpdateFlow::discardOutdatedFolder(const Continuation& then)
 {
     _context.root.checkFolders();
-    // The table is as large as the server made it, so it is read off the main thread.
-    const auto isDamaged = std::make_shared<bool>();
-    auto work = [isDamaged, &root = _context.root](const std::stop_token& stop) {
-        *isDamaged = root.isInstalledTableDamaged(stop);
+    // The table is as large as the server made it, so it is read off the main thread, and once a start: the later
+    // checks and the plan take the copy that the folder keeps.
+    const auto reading = std::make_shared<TableReading>(TableReading{.table = _context.root.keptTable()});
+    auto work = [reading, &root = _context.root](const std::stop_token& stop) {
+        if (!reading->table)
+            *reading = root.readInstalledTable(stop);
     };
-    _folderCheck = _context.inBackground(std::move(work), [this, isDamaged, then] {
-        _context.root.discardIfOutdated(*isDamaged);
+    _folderCheck = _context.inBackground(std::move(work), [this, reading, then] {
+        _context.root.keepTable(reading->table);
+        _context.root.discardIfOutdated(reading->isDamaged);
         then();
     });
 }

@@ -5,6 +5,7 @@
 #include "scene/login_scene.h"
 #include "support/client/client.h"
 #include "support/module/fake_server.h"
+#include "support/open_watch.h"
 #include "tool/resources.h"
 #include "ui/base/common_message_pop_layer.h"
 #include "update/update_fixture.h"
@@ -151,6 +152,22 @@ TEST_F(Booting, ARecordOfItsOwnThatCannotBeUnderstoodHoldsNoStart)
         ASSERT_TRUE(reachesLogin());
         EXPECT_EQ(resources::readFile(root / "audit/hello.txt"), "HELLO");
     }
+}
+
+TEST_F(Booting, ReadsTheInstalledTableOnceAStart)
+{
+    site.publish("1.1.0", {{"a", "A"}});
+    start();
+    ASSERT_TRUE(reachesLogin());
+    app.reset();
+
+    // The package is checked before the script list and again by the update, and the plan compares the table.
+    site.publish("1.2.0", {{"a", "A2"}});
+    const OpenWatch watch(root / "updateInfo.zip");
+    start();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(watch.count(), 1);
+    EXPECT_EQ(resources::readFile(root / "a"), "A2");
 }
 
 TEST_F(Booting, AFolderThatCannotBeCheckedEndsTheBootBeforeTheScriptList)
