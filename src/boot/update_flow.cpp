@@ -166,7 +166,7 @@ void UpdateFlow::askBeforeUsingMobileData()
 void UpdateFlow::downloadNext()
 {
     if (_patcher.plan().pending.empty())
-        return _patcher.install(_callbacks.onUpdateFinish);
+        return _patcher.install([this] { _callbacks.onPatched(_callbacks.onUpdateFinish); });
     _patcher.fetchNext([this] {
         _callbacks.onUpdateProgress({_patcher.plan().percent()});
         downloadNext();

@@ -431,14 +431,25 @@ TEST_F(Booting, SaysWhenTheArchiveIsBeingUnpacked)
     EXPECT_TRUE(app->waitUntil([&] { return isFinished; }));
 }
 
-TEST_F(Booting, TheScriptListsCopyIsTheOneAtLoginThoughTheArchiveUnpacksOverIt)
+TEST_F(Booting, TheScriptListsCopyIsTheOneAtLoginThoughTheArchiveAndThePatchWriteOverIt)
 {
     site.files().write("scripts/live/s/fix.txt", "FIX2");
     listScript(root / "s/fix.txt", host::md5("FIX2"), 1);
-    site.announce("1.0.0", R"("gIsExtendZip": true)");
     const auto archive = zipOf({{"s/fix.txt", "FROMZIP"}, {"e.txt", "E"}});
     setPackage(T(R"("version": "1.0.0", "extend_info": {%s})", site.publishArchive("zips/e.zip", archive)));
     client.reset();
+    std::optional<Boot> flow;
+    const auto boot = [&] {
+        app.reset();
+        flow.reset();
+        app.emplace(GameOptions{.dataDir = dir.path() / "data"});
+        flow.emplace(host::Platform::getInstance(), host::director().scheduler(), PackageInfo::load(dir.path()),
+                     UpdateShell{});
+        std::optional<std::string> atLogin;
+        app->show<BootScene>(*flow, [&] { atLogin = resources::readFile(root / "s/fix.txt").value_or("none"); });
+        EXPECT_TRUE(app->waitUntil([&] { return atLogin.has_value(); }));
+        return atLogin;
+    };
 
     // The two starts that unpack the archive: one on an empty folder, and one that discards the older app's folder.
     const std::pair<const char*, std::function<void()>> starts[] = {
@@ -453,16 +464,23 @@ TEST_F(Booting, TheScriptListsCopyIsTheOneAtLoginThoughTheArchiveUnpacksOverIt)
     };
     for (const auto& [what, prepare] : starts) {
         SCOPED_TRACE(what);
+        site.publish("1.2.0", {{"s/fix.txt", "TABLE"}}, R"("gIsExtendZip": true)");
         fs::remove_all(dir.path() / "data");
         prepare();
-        app.emplace(GameOptions{.dataDir = dir.path() / "data"});
-        Boot boot(host::Platform::getInstance(), host::director().scheduler(), PackageInfo::load(dir.path()), {});
-        std::optional<std::string> atLogin;
-        app->show<BootScene>(boot, [&] { atLogin = resources::readFile(root / "s/fix.txt").value_or("none"); });
-
-        ASSERT_TRUE(app->waitUntil([&] { return atLogin.has_value(); }));
-        EXPECT_EQ(atLogin, "FIX2");
+        EXPECT_EQ(boot(), "FIX2");
         EXPECT_EQ(resources::readFile(root / "e.txt"), "E");
+
+        // A later start that compares the table, which still names the file, fetches it neither from the table nor
+        // from the list.
+        site.publish("1.3.0", {{"s/fix.txt", "TABLE"}, {"o.txt", "O"}}, R"("gIsExtendZip": true)");
+        site.takeRequests();
+        EXPECT_EQ(boot(), "FIX2");
+        std::vector<std::string> fetched;
+        for (const auto& request : site.takeRequests())
+            if (!request.path.ends_with(".json") && !request.path.ends_with(".zip"))
+                fetched.push_back(request.path);
+        EXPECT_THAT(fetched, ElementsAre("/patch_hd/1.3.0/o.txt"));
+        EXPECT_EQ(flow->context.root.installedVersion(), "1.3.0");
     }
 }
 
