@@ -102,8 +102,10 @@ void UpdateFlow::decide()
     }
     _extendZip.removeLeftover();
 
-    if (config.updateURL.empty())
+    if (config.updateURL.empty()) {
+        _context.root.keepTable(nullptr);
         return _callbacks.onUpdateFinish();
+    }
     if (isDevelopmentArea() && !config.gBRANCH.empty())
         config.updateURL += "_" + config.gBRANCH;
 
@@ -134,6 +136,8 @@ void UpdateFlow::stopForOldApp()
 
 void UpdateFlow::start(bool needsUpdate)
 {
+    // The decisions and the plan are made, and the game has no use for the table: the largest takes tens of megabytes.
+    _context.root.keepTable(nullptr);
     if (!needsUpdate)
         host::remove(_context.root.stagingFolder());
 

@@ -42,6 +42,7 @@ TEST_F(Patching, FetchesOnlyWhatDiffersAndThenNothing)
 
     EXPECT_EQ(restartAndUpdate(), "done");
     EXPECT_EQ(site.takeRequests().size(), 1U) << "the configuration alone";
+    EXPECT_EQ(client->context.root.keptTable(), nullptr) << "the game has no use for the installed table";
 
     site.publish("1.0.5", {{"a", "older"}, {"b/c d.png", "C"}});
     EXPECT_EQ(restartAndUpdate(), "done");
