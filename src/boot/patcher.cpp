@@ -20,9 +20,9 @@ std::filesystem::path stagedTable(const UpdateRoot& root)
 
 /// Works on files alone, so it can run off the main thread, which none of them may hold: each may be megabytes long.
 /// Every path of the server's table is checked before anything is fetched, and each is resolved here once; the
-/// progress file's lines are only looked up by those paths. A quit waits for it, so it looks
-/// at the stop request between the tables, each of which can take most of a second to read, and between entries: a
-/// table may list hundreds of thousands.
+/// progress file's lines are only looked up by those paths. A quit waits for it, so it looks at the stop request
+/// between the tables, each of which can take most of a second to read, and between entries: a table may list
+/// hundreds of thousands.
 PatchPlan makePlan(const UpdateRoot& root, const std::shared_ptr<const FileTable>& keptTable,
                    const ProgressFile& progressFile, bool wasInterrupted, const std::stop_token& stop)
 {

@@ -76,8 +76,8 @@ public:
     std::string installedVersion() const;
     FileTable loadInstalledTable(const std::stop_token& stop = {}) const;
     /// The installed table as this start has read it, kept so that it is read once: the largest takes most of a second.
-    /// Null before, and once the folder has been discarded or given another table. It is the main thread's: work off
-    /// it takes the copy along.
+    /// Null before it is read, once the start has made its plan, and once the folder has been discarded or given
+    /// another table. It is the main thread's: work off it takes the copy along.
     const std::shared_ptr<const FileTable>& keptTable() const { return _keptTable; }
     void keepTable(std::shared_ptr<const FileTable> table) { _keptTable = std::move(table); }
     /// For work off the main thread, which took the kept table along: that, or else the installed table, read now. A

@@ -76,7 +76,7 @@ std::optional<KeyValueStore::Entries> KeyValueStore::load() const
     if (!text)
         return std::nullopt;
 
-    // Read by the rule of every other JSON document: one value and nothing after it, not even a NUL.
+    // Read by the rule of every other JSON document: one value, and after it white space alone, which a NUL is not.
     const auto read = readJson(*text, DOCUMENT_DEPTH);
     const auto* document = std::get_if<nlohmann::json>(&read);
     if (!document || !document->is_object()) {
