@@ -121,8 +121,6 @@ void Patcher::install(const Continuation& then)
 
 void Patcher::recordVersion()
 {
-    // The installed table may be another now.
-    _context.root.keepTable(nullptr);
     _context.root.setText(update_key::VERSION, _context.config.gVersion);
     cleanUp();
     _context.root.setFlag(update_key::IS_PATCHING, false);

@@ -85,8 +85,24 @@ void UpdateFlow::discardOutdatedFolder(const Continuation& then)
     _folderCheck = _context.inBackground(std::move(work), [this, reading, then] {
         _context.root.keepTable(reading->table);
         _context.root.discardIfOutdated(reading->isDamaged);
+        // The last copy when the table went with the folder.
+        letGo(std::move(reading->table));
         then();
     });
+}
+
+/// The largest table takes tens of megabytes, and giving them back would hold a frame, so a copy that may be the last
+/// goes with work off the main thread.
+void UpdateFlow::letGo(std::shared_ptr<const FileTable> table)
+{
+    if (table)
+        _tableRelease = _context.inBackground([table = std::move(table)](const std::stop_token& /*stop*/) {}, [] {});
+}
+
+/// The decisions and the plan are made, and the game has no use for the table.
+void UpdateFlow::forgetTable()
+{
+    letGo(_context.root.takeTable());
 }
 
 void UpdateFlow::decide()
@@ -103,7 +119,7 @@ void UpdateFlow::decide()
     _extendZip.removeLeftover();
 
     if (config.updateURL.empty()) {
-        _context.root.keepTable(nullptr);
+        forgetTable();
         return _callbacks.onUpdateFinish();
     }
     if (isDevelopmentArea() && !config.gBRANCH.empty())
@@ -136,8 +152,7 @@ void UpdateFlow::stopForOldApp()
 
 void UpdateFlow::start(bool needsUpdate)
 {
-    // The decisions and the plan are made, and the game has no use for the table: the largest takes tens of megabytes.
-    _context.root.keepTable(nullptr);
+    forgetTable();
     if (!needsUpdate)
         host::remove(_context.root.stagingFolder());
 

@@ -51,6 +51,8 @@ public:
 private:
     void checkVersion();
     void discardOutdatedFolder(const Continuation& then);
+    void letGo(std::shared_ptr<const FileTable> table);
+    void forgetTable();
     void decide();
     bool isAppTooOld() const;
     void stopForOldApp();
@@ -65,6 +67,7 @@ private:
     UpdateCallbacks _callbacks;
     bool _inBackground = false;
     Subscription _folderCheck;
+    Subscription _tableRelease;
 };
 
 } // namespace moru

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace moru {
 
@@ -76,10 +77,11 @@ public:
     std::string installedVersion() const;
     FileTable loadInstalledTable(const std::stop_token& stop = {}) const;
     /// The installed table as this start has read it, kept so that it is read once: the largest takes most of a second.
-    /// Null before it is read, once the start has made its plan, and once the folder has been discarded or given
-    /// another table. It is the main thread's: work off it takes the copy along.
+    /// Null before it is read, once the folder has been discarded, and once the start has made its plan, before any
+    /// other table is installed. It is the main thread's: work off it takes the copy along.
     const std::shared_ptr<const FileTable>& keptTable() const { return _keptTable; }
     void keepTable(std::shared_ptr<const FileTable> table) { _keptTable = std::move(table); }
+    std::shared_ptr<const FileTable> takeTable() { return std::exchange(_keptTable, nullptr); }
     /// For work off the main thread, which took the kept table along: that, or else the installed table, read now. A
     /// stop request throws ReadingStopped.
     std::shared_ptr<const FileTable> installedTable(std::shared_ptr<const FileTable> kept,

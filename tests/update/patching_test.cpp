@@ -42,7 +42,6 @@ TEST_F(Patching, FetchesOnlyWhatDiffersAndThenNothing)
 
     EXPECT_EQ(restartAndUpdate(), "done");
     EXPECT_EQ(site.takeRequests().size(), 1U) << "the configuration alone";
-    EXPECT_EQ(client->context.root.keptTable(), nullptr) << "the game has no use for the installed table";
 
     site.publish("1.0.5", {{"a", "older"}, {"b/c d.png", "C"}});
     EXPECT_EQ(restartAndUpdate(), "done");
@@ -53,6 +52,32 @@ TEST_F(Patching, FetchesOnlyWhatDiffersAndThenNothing)
     EXPECT_EQ(restartAndUpdate(), "done");
     EXPECT_THAT(client->progress, IsEmpty());
     EXPECT_EQ(installedVersion(), "1.0.6");
+}
+
+TEST_F(Patching, KeepsTheInstalledTableNoLongerThanTheStartNeedsIt)
+{
+    site.publish("1.1.0", four);
+    ASSERT_EQ(restartAndUpdate(), "done");
+    // A start that finds the version installed, and one that patches.
+    for (const auto& [version, files] : {std::pair{"1.1.0", four}, std::pair{"1.2.0", Files{{"a", "A2"}}}}) {
+        SCOPED_TRACE(version);
+        site.publish(version, files);
+        restart();
+        client->beginUpdate();
+        std::weak_ptr<const FileTable> kept;
+        bool wasKept = false;
+        const auto frame = [&] {
+            client->frame();
+            if (const auto& table = client->context.root.keptTable(); table && table->contains("a")) {
+                kept = table;
+                wasKept = true;
+            }
+        };
+        ASSERT_TRUE(waitFor([&] { return client->hasStopped(); }, frame));
+        EXPECT_EQ(outcome(), "done");
+        EXPECT_TRUE(wasKept);
+        EXPECT_TRUE(waitFor([&] { return kept.expired(); }, frame)) << "the game has no use for it";
+    }
 }
 
 TEST_F(Patching, ABadDownloadReplacesNothingAndTheNextStartResumes)

@@ -119,12 +119,13 @@ void installArchiveOf200MB(benchmark::State& state)
     run.measure(state, T(R"({"version": "1.0.0", "extend_info": {%s}})", info), files);
 }
 
-/// A start that finds an installed file table as large as one may be, and has one file to fetch. Against a start that
-/// finds a small one, it gives the time that reading the table takes.
+/// A start that finds an installed file table as large as one may be, with one file to fetch or none. Against a start
+/// that finds a small one, it gives the time that reading the table takes.
 void startOverAnInstalledTable(benchmark::State& state)
 {
     UpdateRun run;
-    run.site.publish("1.2.0", {{"a", "A"}});
+    const Files patched = state.range(1) != 0 ? Files{{"a", "A"}} : Files{};
+    run.site.publish(patched.empty() ? "1.1.0" : "1.2.0", patched);
     const auto install = [isLargest = state.range(0) != 0](const TempDir& dir) {
         std::string table = R"({"s/0": "00000000000000000000000000000000")";
         while (isLargest && table.size() + 100 < MAX_TABLE_BYTES)
@@ -132,13 +133,12 @@ void startOverAnInstalledTable(benchmark::State& state)
         dir.write("data/update_root/updateInfo.zip", zipOf({{"t", table + "}"}}));
         dir.write("data/key_values.json", R"({"version": "1.1.0"})");
     };
-    run.measure(state, R"({"version": "1.0.0"})", {{"a", "A"}}, install);
+    run.measure(state, R"({"version": "1.0.0"})", patched, install);
 }
 
 BENCHMARK(startOverAnInstalledTable)
-    ->ArgName("largest")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"largest", "patch"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
