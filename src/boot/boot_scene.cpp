@@ -63,8 +63,10 @@ void BootScene::switchToUpdate()
             whileShown(*this, [this](const std::string& /*message*/) { _pUpdateProgressBar.setVisible(false); }),
         .onUpdateFinish = whileShown(*this, [this] { finish(); }),
         .onExtendZipStart = whileShown(*this, [this] { showProgress(1); }),
-        // The archive comes with the package, and the list's copy of a file is the newer one.
+        // The list's copy of a file is the one at login, whatever the archive or the patch wrote over it since.
         .onExtendZipUnpacked =
+            whileShown(*this, [this](const Continuation& then) { _boot.updatemgr.recheck_update_scripts(then); }),
+        .onPatched =
             whileShown(*this, [this](const Continuation& then) { _boot.updatemgr.recheck_update_scripts(then); }),
     });
 }

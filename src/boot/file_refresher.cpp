@@ -141,11 +141,13 @@ PatchRepair::PatchRepair(UpdateContext& context)
 
 void PatchRepair::run(Continuation done)
 {
-    const auto patched = [&root = _context.root](const std::stop_token& stop) {
+    const auto patched = [&root = _context.root, kept = _context.root.keptTable()](const std::stop_token& stop) {
         std::deque<FileEntry> entries;
-        if (std::filesystem::exists(root.installedTablePath()))
-            for (const auto& [path, md5] : root.loadInstalledTable(stop))
-                entries.push_back({path, md5});
+        if (!kept && !std::filesystem::exists(root.installedTablePath()))
+            return entries;
+        const auto table = root.installedTable(kept, stop);
+        for (const auto& [path, md5] : *table)
+            entries.push_back({path, md5});
         return entries;
     };
     _refresher.refresh(patched, std::move(done));

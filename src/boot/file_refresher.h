@@ -43,7 +43,7 @@ public:
     /// Only the first call of a run fetches the list.
     void check_update_scripts(const Continuation& cb);
     /// Brings the files of the list that this run fetched up to date once more, without fetching the list again: an
-    /// archive unpacked over the folder since then may have replaced some of them.
+    /// archive unpacked over the folder since then, or a patch, may have replaced some of them.
     void recheck_update_scripts(const Continuation& cb);
 
 private:

@@ -10,7 +10,7 @@ namespace moru {
 namespace {
 
 constexpr std::size_t MD5_DIGITS = 32;
-constexpr host::ZipLimits TABLE_LIMITS{.maxUnpackedBytes = 16 * 1024 * 1024, .maxEntries = 1};
+constexpr host::ZipLimits TABLE_LIMITS{.maxUnpackedBytes = MAX_TABLE_BYTES, .maxEntries = 1};
 
 } // namespace
 

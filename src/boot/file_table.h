@@ -1,6 +1,7 @@
 /// The tables that describe one version of the resources: relative path to MD5.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <stop_token>
@@ -11,6 +12,9 @@ namespace moru {
 class JsonView;
 
 using FileTable = std::map<std::string, std::string, std::less<>>;
+
+/// The longest text of a table that is read: more than one that lists every resource ever needs.
+inline constexpr std::size_t MAX_TABLE_BYTES = std::size_t{16} << 20U;
 
 struct FileEntry {
     std::string path;

@@ -19,22 +19,19 @@ std::filesystem::path stagedTable(const UpdateRoot& root)
 }
 
 /// Works on files alone, so it can run off the main thread, which none of them may hold: each may be megabytes long.
-/// Every path is checked before anything is fetched, and each is resolved here once. A quit waits for it, so it looks
-/// at the stop request between the tables, each of which can take most of a second to read, and between entries: a
-/// table may list hundreds of thousands.
-PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, bool wasInterrupted,
-                   const std::stop_token& stop)
+/// Every path of the server's table is checked before anything is fetched, and each is resolved here once; the
+/// progress file's lines are only looked up by those paths. A quit waits for it, so it looks at the stop request
+/// between the tables, each of which can take most of a second to read, and between entries: a table may list
+/// hundreds of thousands.
+PatchPlan makePlan(const UpdateRoot& root, const std::shared_ptr<const FileTable>& keptTable,
+                   const ProgressFile& progressFile, bool wasInterrupted, const std::stop_token& stop)
 {
-    const FileTable progress = progressFile.load();
-    const FileTable installed = root.loadInstalledTable(stop);
+    const FileTable progress = progressFile.load(stop);
+    const auto installedTable = root.installedTable(keptTable, stop);
+    const FileTable& installed = *installedTable;
     if (stop.stop_requested())
         return {};
     const FileTable packaged = wasInterrupted ? root.package().loadFileTable() : FileTable{};
-    for (const auto& line : progress) {
-        if (stop.stop_requested())
-            return {};
-        root.resolve(line.first);
-    }
 
     PatchPlan plan;
     for (const auto& [path, md5] : unpackFileTable(stagedTable(root), stop)) {
@@ -67,9 +64,9 @@ void Patcher::compare(const Continuation& then)
     const auto url = update_url_mgr::getRealURL(_context.patchSite(), FILE_TABLE_NAME, _context.config.gVersion);
     const auto onTable = [this, then] {
         const auto plan = std::make_shared<PatchPlan>();
-        auto work = [plan, &root = _context.root, progress = _progress,
+        auto work = [plan, &root = _context.root, kept = _context.root.keptTable(), progress = _progress,
                      wasInterrupted = _context.root.flag(update_key::IS_PATCHING)](const std::stop_token& stop) {
-            *plan = makePlan(root, progress, wasInterrupted, stop);
+            *plan = makePlan(root, kept, progress, wasInterrupted, stop);
         };
         _task = _context.inBackground(std::move(work), [this, plan, then] {
             adopt(std::move(*plan));

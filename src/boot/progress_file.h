@@ -4,6 +4,7 @@
 #include "boot/file_table.h"
 
 #include <filesystem>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,10 @@ public:
 
     explicit ProgressFile(const std::filesystem::path& folder);
 
-    /// A file of the legacy form is read in its place, once.
-    FileTable load() const;
+    /// A file of the legacy form is read in its place, once. What this client cannot have written counts for nothing,
+    /// with a warning: a file longer than any table could make it, and a line that names no plain path. A stop request
+    /// throws ReadingStopped.
+    FileTable load(const std::stop_token& stop = {}) const;
     /// Replaces the content in one step, so that no interruption loses a line.
     void restart(const std::vector<FileEntry>& finished) const;
     void append(const FileEntry& entry) const;

@@ -76,15 +76,34 @@ void UpdateFlow::checkVersion()
 void UpdateFlow::discardOutdatedFolder(const Continuation& then)
 {
     _context.root.checkFolders();
-    // The table is as large as the server made it, so it is read off the main thread.
-    const auto isDamaged = std::make_shared<bool>();
-    auto work = [isDamaged, &root = _context.root](const std::stop_token& stop) {
-        *isDamaged = root.isInstalledTableDamaged(stop);
+    // The table is as large as the server made it, so it is read off the main thread, and once a start: the later
+    // checks and the plan take the copy that the folder keeps.
+    const auto reading = std::make_shared<TableReading>(TableReading{.table = _context.root.keptTable()});
+    auto work = [reading, &root = _context.root](const std::stop_token& stop) {
+        if (!reading->table)
+            *reading = root.readInstalledTable(stop);
     };
-    _folderCheck = _context.inBackground(std::move(work), [this, isDamaged, then] {
-        _context.root.discardIfOutdated(*isDamaged);
+    _folderCheck = _context.inBackground(std::move(work), [this, reading, then] {
+        _context.root.keepTable(reading->table);
+        _context.root.discardIfOutdated(reading->isDamaged);
+        // The last copy when the table went with the folder.
+        letGo(std::move(reading->table));
         then();
     });
+}
+
+/// The largest table takes tens of megabytes, and giving them back would hold a frame, so a copy that may be the last
+/// goes with work off the main thread.
+void UpdateFlow::letGo(std::shared_ptr<const FileTable> table)
+{
+    if (table)
+        _tableRelease = _context.inBackground([table = std::move(table)](const std::stop_token& /*stop*/) {}, [] {});
+}
+
+/// The decisions and the plan are made, and the game has no use for the table.
+void UpdateFlow::forgetTable()
+{
+    letGo(_context.root.takeTable());
 }
 
 void UpdateFlow::decide()
@@ -100,8 +119,10 @@ void UpdateFlow::decide()
     }
     _extendZip.removeLeftover();
 
-    if (config.updateURL.empty())
+    if (config.updateURL.empty()) {
+        forgetTable();
         return _callbacks.onUpdateFinish();
+    }
     if (isDevelopmentArea() && !config.gBRANCH.empty())
         config.updateURL += "_" + config.gBRANCH;
 
@@ -132,6 +153,7 @@ void UpdateFlow::stopForOldApp()
 
 void UpdateFlow::start(bool needsUpdate)
 {
+    forgetTable();
     if (!needsUpdate)
         host::remove(_context.root.stagingFolder());
 
@@ -164,7 +186,7 @@ void UpdateFlow::askBeforeUsingMobileData()
 void UpdateFlow::downloadNext()
 {
     if (_patcher.plan().pending.empty())
-        return _patcher.install(_callbacks.onUpdateFinish);
+        return _patcher.install([this] { _callbacks.onPatched(_callbacks.onUpdateFinish); });
     _patcher.fetchNext([this] {
         _callbacks.onUpdateProgress({_patcher.plan().percent()});
         downloadNext();

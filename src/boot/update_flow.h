@@ -22,6 +22,9 @@ struct UpdateCallbacks {
     Continuation onExtendZipStart = [] {};
     /// Once the extension archive has been unpacked over the folder; the flow goes on when `then` is called.
     std::function<void(const Continuation& then)> onExtendZipUnpacked = [](const Continuation& then) { then(); };
+    /// Once the last patched file is in place and the server's table installed, before `onUpdateFinish`, which
+    /// `then` calls.
+    std::function<void(const Continuation& then)> onPatched = [](const Continuation& then) { then(); };
 };
 
 /// Every failure ends in an alert whose button ends the application; no continuation runs after it.
@@ -48,6 +51,8 @@ public:
 private:
     void checkVersion();
     void discardOutdatedFolder(const Continuation& then);
+    void letGo(std::shared_ptr<const FileTable> table);
+    void forgetTable();
     void decide();
     bool isAppTooOld() const;
     void stopForOldApp();
@@ -62,6 +67,7 @@ private:
     UpdateCallbacks _callbacks;
     bool _inBackground = false;
     Subscription _folderCheck;
+    Subscription _tableRelease;
 };
 
 } // namespace moru

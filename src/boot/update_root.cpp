@@ -4,6 +4,7 @@
 #include "boot/version.h"
 #include "host/storage/files.h"
 #include "tool/json_view.h"
+#include "tool/logger.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ PlacedEntry UpdateRoot::place(FileEntry entry) const
 std::string UpdateRoot::installedVersion() const
 {
     const auto version = text(update_key::VERSION);
-    return version.empty() ? _package.version : version;
+    return readVersion(version) ? version : _package.version;
 }
 
 FileTable UpdateRoot::loadInstalledTable(const std::stop_token& stop) const
@@ -68,11 +69,17 @@ FileTable UpdateRoot::loadInstalledTable(const std::stop_token& stop) const
     return fs::exists(installedTablePath()) ? unpackFileTable(installedTablePath(), stop) : _package.loadFileTable();
 }
 
+std::shared_ptr<const FileTable> UpdateRoot::installedTable(std::shared_ptr<const FileTable> kept,
+                                                            const std::stop_token& stop) const
+{
+    return kept ? std::move(kept) : std::make_shared<const FileTable>(loadInstalledTable(stop));
+}
+
 std::string UpdateRoot::getPtoVersion() const
 {
-    const auto table = loadInstalledTable();
-    const auto entry = table.find(SCHEMA_FILE);
-    return entry != table.end() ? entry->second : "null";
+    const auto table = installedTable(_keptTable, {});
+    const auto entry = table->find(SCHEMA_FILE);
+    return entry != table->end() ? entry->second : "null";
 }
 
 void UpdateRoot::setFlag(std::string_view key, bool value)
@@ -90,26 +97,36 @@ void UpdateRoot::setNumber(std::string_view key, std::int64_t value)
     require(_keyValues.setInteger(key, value), key);
 }
 
-bool UpdateRoot::isInstalledTableDamaged(const std::stop_token& stop) const
+TableReading UpdateRoot::readInstalledTable(const std::stop_token& stop) const
 {
     std::error_code missing;
     if (!fs::exists(installedTablePath(), missing) || fs::is_directory(installedTablePath(), missing))
-        return false;
+        return {};
     try {
-        unpackFileTable(installedTablePath(), stop);
-        return false;
+        return {.table = std::make_shared<const FileTable>(unpackFileTable(installedTablePath(), stop))};
     } catch (const ReadingStopped&) {
         throw;
     } catch (const std::runtime_error&) {
-        return true;
+        return {.isDamaged = true};
     }
+}
+
+bool UpdateRoot::isOutdated(bool isTableDamaged) const
+{
+    // Written by no update of ours: a damaged disk, or an older build.
+    const auto stored = text(update_key::VERSION);
+    const bool isVersionDamaged = !stored.empty() && !readVersion(stored);
+    if (isVersionDamaged)
+        gLogger::warn("the installed version is stored as no version, so the folder is patched anew");
+    return isTableDamaged || isVersionDamaged || compareVersion(_package.version, installedVersion()) > 0 ||
+           fs::exists(_folder / OLD_LAYOUT_MARK);
 }
 
 void UpdateRoot::discardIfOutdated(bool isTableDamaged)
 {
-    if (!isTableDamaged && compareVersion(_package.version, installedVersion()) <= 0 &&
-        !fs::exists(_folder / OLD_LAYOUT_MARK))
+    if (!isOutdated(isTableDamaged))
         return;
+    _keptTable.reset();
     // In this order, an interruption at any point leaves a state that the next start mends.
     setFlag(update_key::IS_PATCHING, true);
     forgetArchives();

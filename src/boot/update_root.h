@@ -6,8 +6,10 @@
 #include "host/storage/key_value_store.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace moru {
 
@@ -39,6 +41,14 @@ struct PlacedEntry {
     std::filesystem::path file;
 };
 
+/// What a look at the installed table found.
+struct TableReading {
+    /// Null when the folder has no table of its own, whose place the package's then takes, or a folder stands there.
+    std::shared_ptr<const FileTable> table;
+    /// Something other than a folder stands in the table's place and cannot be read as a table.
+    bool isDamaged = false;
+};
+
 /// Whatever cannot be read or written throws host::StorageError or DataError.
 class UpdateRoot {
 public:
@@ -62,9 +72,20 @@ public:
     /// The entry with the file that `resolve` finds for it.
     PlacedEntry place(FileEntry entry) const;
 
-    /// The version and the table of the installed update, or of the package when there is none.
+    /// The version and the table of the installed update, or of the package when there is none. A stored version that
+    /// does not read as one counts as none.
     std::string installedVersion() const;
     FileTable loadInstalledTable(const std::stop_token& stop = {}) const;
+    /// The installed table as this start has read it, kept so that it is read once: the largest takes most of a second.
+    /// Null before it is read, once the folder has been discarded, and once the start has made its plan, before any
+    /// other table is installed. It is the main thread's: work off it takes the copy along.
+    const std::shared_ptr<const FileTable>& keptTable() const { return _keptTable; }
+    void keepTable(std::shared_ptr<const FileTable> table) { _keptTable = std::move(table); }
+    std::shared_ptr<const FileTable> takeTable() { return std::exchange(_keptTable, nullptr); }
+    /// For work off the main thread, which took the kept table along: that, or else the installed table, read now. A
+    /// stop request throws ReadingStopped.
+    std::shared_ptr<const FileTable> installedTable(std::shared_ptr<const FileTable> kept,
+                                                    const std::stop_token& stop) const;
     /// The MD5 that the installed table lists for a protocol schema file, or "null": our schema is compiled in.
     std::string getPtoVersion() const;
 
@@ -74,22 +95,23 @@ public:
     void setText(std::string_view key, std::string_view value);
     void setNumber(std::string_view key, std::int64_t value);
 
-    /// True when something other than a folder stands in the installed table's place and cannot be read as a table.
-    /// The files of the folder are then vouched for by nothing. Reads the whole table, so it belongs off the main
-    /// thread; a stop request throws ReadingStopped.
-    bool isInstalledTableDamaged(const std::stop_token& stop) const;
+    /// Reads the folder's own table, if it has one. A damaged table vouches for none of the files. Reads the whole
+    /// table, so it belongs off the main thread; a stop request throws ReadingStopped.
+    TableReading readInstalledTable(const std::stop_token& stop) const;
     /// Goes back to the package when that is newer than the installed update, the folder has an older layout, or its
-    /// table is damaged. A folder in the table's place is left to fail where the table is read: it may hold what a
-    /// player put there.
+    /// table or the stored version is damaged. A folder in the table's place is left to fail where the table is read:
+    /// it may hold what a player put there.
     void discardIfOutdated(bool isTableDamaged);
 
 private:
+    bool isOutdated(bool isTableDamaged) const;
     void forgetArchives();
 
     std::filesystem::path _folder;
     std::filesystem::path _staging;
     host::KeyValueStore& _keyValues;
     PackageInfo _package;
+    std::shared_ptr<const FileTable> _keptTable;
 };
 
 } // namespace moru

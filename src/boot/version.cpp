@@ -6,7 +6,7 @@
 
 namespace moru {
 
-Version parseVersion(std::string_view text)
+std::optional<Version> readVersion(std::string_view text)
 {
     Version version{};
     auto rest = text;
@@ -14,10 +14,18 @@ Version parseVersion(std::string_view text)
         const auto piece = rest.substr(0, rest.find('.'));
         const auto [end, error] = std::from_chars(piece.begin(), piece.end(), number);
         if (error != std::errc() || end != piece.end())
-            throw DataError('"' + std::string(text) + "\" is not a version");
+            return std::nullopt;
         rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
     }
     return version;
+}
+
+Version parseVersion(std::string_view text)
+{
+    const auto version = readVersion(text);
+    if (!version)
+        throw DataError('"' + std::string(text) + "\" is not a version");
+    return *version;
 }
 
 int compareVersion(std::string_view a, std::string_view b)

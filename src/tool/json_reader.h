@@ -10,6 +10,10 @@
 
 namespace moru {
 
+/// How deep the documents that the client reads from its own files and the update server may nest: far deeper than
+/// any of them does, and shallow enough that no reader of the value runs out of stack.
+inline constexpr int DOCUMENT_DEPTH = 64;
+
 /// Why a text was not taken.
 struct JsonFault {
     enum class Kind {

@@ -15,8 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int maxDepth = 64;
-
 /// The way from a value down to one inside it. Searched for only when there is an error, so that reading costs nothing.
 std::optional<std::string> pathTo(const json& target, const json& from, bool isRoot)
 {
@@ -181,7 +179,7 @@ int JsonView::numberKey(std::string_view key) const
 JsonDocument::JsonDocument(std::string name, std::string_view text, const std::stop_token& stop)
     : _name(std::move(name))
 {
-    auto value = readJson(text, maxDepth, stop);
+    auto value = readJson(text, DOCUMENT_DEPTH, stop);
     if (auto* read = std::get_if<json>(&value)) {
         _root = std::make_unique<json>(std::move(*read));
         return;

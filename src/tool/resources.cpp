@@ -56,7 +56,7 @@ std::optional<std::string> read(std::string_view path)
     return file ? readFile(*file) : std::nullopt;
 }
 
-std::optional<std::string> readFile(const fs::path& file)
+std::optional<std::string> readFile(const fs::path& file, std::size_t maxBytes)
 {
     // Opened at once, not looked at first: what is looked at may be swapped for a FIFO before it is opened.
     RegularFile input(file, O_RDONLY);
@@ -65,11 +65,11 @@ std::optional<std::string> readFile(const fs::path& file)
     std::string content;
     std::array<char, 65536> buffer{};
     while (true) {
-        const auto count = input.read(buffer);
+        const auto count = input.read(std::span(buffer).first(std::min(buffer.size(), maxBytes - content.size())));
         if (!count)
             return std::nullopt;
         content.append(buffer.data(), *count);
-        if (*count < buffer.size())
+        if (*count < buffer.size() || content.size() == maxBytes)
             return content;
     }
 }

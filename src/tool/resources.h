@@ -1,7 +1,9 @@
 /// Finds and reads resources by their relative paths, a patched file before the packaged one.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +22,9 @@ std::optional<std::filesystem::path> find(std::string_view path);
 /// The content of a resource; nothing when it is missing or unreadable.
 std::optional<std::string> read(std::string_view path);
 
-/// The content of any regular file; nothing when it is missing or unreadable, or anything else stands in its place.
-std::optional<std::string> readFile(const std::filesystem::path& file);
+/// The content of any regular file, or as much of it as `maxBytes` allows; nothing when it is missing or unreadable, or
+/// anything else stands in its place.
+std::optional<std::string> readFile(const std::filesystem::path& file,
+                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 } // namespace moru::resources

@@ -124,13 +124,19 @@ TEST_F(Storage, ValuesSurviveARestartAndASecondClient)
 
 TEST_F(Storage, ADamagedStoreIsSetAsideAndWorksAgain)
 {
-    dir.write(storeFile, R"({"version": "1.)");
-    KeyValueStore store(storeFile);
+    const std::string object = R"({"version": "1.0.0"})";
+    // A NUL ends the text no more than any other character after the object does.
+    for (const std::string& damaged :
+         {std::string(R"({"version": "1.)"), object + " junk", object + '\0' + "junk", std::string("[]")}) {
+        SCOPED_TRACE(damaged);
+        dir.write(storeFile, damaged);
+        KeyValueStore store(storeFile);
 
-    EXPECT_EQ(store.getString("version", "none"), "none");
-    EXPECT_EQ(readFile(root / "store.json.damaged"), R"({"version": "1.)");
-    EXPECT_TRUE(store.setString("version", "2.0.0"));
-    EXPECT_EQ(KeyValueStore(storeFile).getString("version"), "2.0.0");
+        EXPECT_EQ(store.getString("version", "none"), "none");
+        EXPECT_EQ(readFile(root / "store.json.damaged"), damaged);
+        EXPECT_TRUE(store.setString("version", "2.0.0"));
+        EXPECT_EQ(KeyValueStore(storeFile).getString("version"), "2.0.0");
+    }
 }
 
 TEST_F(Storage, AValueThatCannotBeWrittenIsNotKept)

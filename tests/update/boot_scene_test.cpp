@@ -6,6 +6,7 @@
 #include "support/client/client.h"
 #include "support/long_paths.h"
 #include "support/module/fake_server.h"
+#include "support/open_watch.h"
 #include "tool/resources.h"
 #include "ui/base/common_message_pop_layer.h"
 #include "update/update_fixture.h"
@@ -127,6 +128,47 @@ TEST_F(Booting, AnAppUpgradeKeepsWhatTheScriptListBrings)
     start();
     ASSERT_TRUE(reachesLogin());
     EXPECT_EQ(readTree(root), (Files{{"s/a.txt", "listed"}}));
+}
+
+TEST_F(Booting, ARecordOfItsOwnThatCannotBeUnderstoodHoldsNoStart)
+{
+    const auto progressLine = [&](const std::string& path) {
+        dir.write(root / "update_progress.txt", path + ':' + host::md5("HELLO") + '\n');
+    };
+    // Left by a damaged disk or an older build; no server can write them.
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a progress line with a NUL", [&] { progressLine(std::string("audit/hello.txt\0junk", 20)); }},
+        {"a progress line that climbs out", [&] { progressLine("../../../x"); }},
+        {"a stored version with a NUL",
+         [&] { dir.write(dir.path() / "data/key_values.json", R"({"version": "1.1\u0000.0"})"); }},
+    };
+    site.publish("1.2.0", {{"audit/hello.txt", "HELLO"}});
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        app.reset();
+        fs::remove_all(dir.path() / "data");
+        damage();
+
+        start();
+        ASSERT_TRUE(reachesLogin());
+        EXPECT_EQ(resources::readFile(root / "audit/hello.txt"), "HELLO");
+    }
+}
+
+TEST_F(Booting, ReadsTheInstalledTableOnceAStart)
+{
+    site.publish("1.1.0", {{"a", "A"}});
+    start();
+    ASSERT_TRUE(reachesLogin());
+    app.reset();
+
+    // The package is checked before the script list and again by the update, and the plan compares the table.
+    site.publish("1.2.0", {{"a", "A2"}});
+    const OpenWatch watch(root / "updateInfo.zip");
+    start();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(watch.count(), 1);
+    EXPECT_EQ(resources::readFile(root / "a"), "A2");
 }
 
 TEST_F(Booting, AFolderThatCannotBeCheckedEndsTheBootBeforeTheScriptList)
@@ -380,14 +422,25 @@ TEST_F(Booting, SaysWhenTheArchiveIsBeingUnpacked)
     EXPECT_TRUE(app->waitUntil([&] { return isFinished; }));
 }
 
-TEST_F(Booting, TheScriptListsCopyIsTheOneAtLoginThoughTheArchiveUnpacksOverIt)
+TEST_F(Booting, TheScriptListsCopyIsTheOneAtLoginThoughTheArchiveAndThePatchWriteOverIt)
 {
     site.files().write("scripts/live/s/fix.txt", "FIX2");
     listScript(root / "s/fix.txt", host::md5("FIX2"), 1);
-    site.announce("1.0.0", R"("gIsExtendZip": true)");
     const auto archive = zipOf({{"s/fix.txt", "FROMZIP"}, {"e.txt", "E"}});
     setPackage(T(R"("version": "1.0.0", "extend_info": {%s})", site.publishArchive("zips/e.zip", archive)));
     client.reset();
+    std::optional<Boot> flow;
+    const auto boot = [&] {
+        app.reset();
+        flow.reset();
+        app.emplace(GameOptions{.dataDir = dir.path() / "data"});
+        flow.emplace(host::Platform::getInstance(), host::director().scheduler(), PackageInfo::load(dir.path()),
+                     UpdateShell{});
+        std::optional<std::string> atLogin;
+        app->show<BootScene>(*flow, [&] { atLogin = resources::readFile(root / "s/fix.txt").value_or("none"); });
+        EXPECT_TRUE(app->waitUntil([&] { return atLogin.has_value(); }));
+        return atLogin;
+    };
 
     // The two starts that unpack the archive: one on an empty folder, and one that discards the older app's folder.
     const std::pair<const char*, std::function<void()>> starts[] = {
@@ -402,16 +455,23 @@ TEST_F(Booting, TheScriptListsCopyIsTheOneAtLoginThoughTheArchiveUnpacksOverIt)
     };
     for (const auto& [what, prepare] : starts) {
         SCOPED_TRACE(what);
+        site.publish("1.2.0", {{"s/fix.txt", "TABLE"}}, R"("gIsExtendZip": true)");
         fs::remove_all(dir.path() / "data");
         prepare();
-        app.emplace(GameOptions{.dataDir = dir.path() / "data"});
-        Boot boot(host::Platform::getInstance(), host::director().scheduler(), PackageInfo::load(dir.path()), {});
-        std::optional<std::string> atLogin;
-        app->show<BootScene>(boot, [&] { atLogin = resources::readFile(root / "s/fix.txt").value_or("none"); });
-
-        ASSERT_TRUE(app->waitUntil([&] { return atLogin.has_value(); }));
-        EXPECT_EQ(atLogin, "FIX2");
+        EXPECT_EQ(boot(), "FIX2");
         EXPECT_EQ(resources::readFile(root / "e.txt"), "E");
+
+        // A later start that compares the table, which still names the file, fetches it neither from the table nor
+        // from the list.
+        site.publish("1.3.0", {{"s/fix.txt", "TABLE"}, {"o.txt", "O"}}, R"("gIsExtendZip": true)");
+        site.takeRequests();
+        EXPECT_EQ(boot(), "FIX2");
+        std::vector<std::string> fetched;
+        for (const auto& request : site.takeRequests())
+            if (!request.path.ends_with(".json") && !request.path.ends_with(".zip"))
+                fetched.push_back(request.path);
+        EXPECT_THAT(fetched, ElementsAre("/patch_hd/1.3.0/o.txt"));
+        EXPECT_EQ(flow->context.root.installedVersion(), "1.3.0");
     }
 }
 

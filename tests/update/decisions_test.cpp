@@ -109,14 +109,25 @@ TEST_F(Decisions, ANewerPackageDiscardsThePatchesAndWhatWasRecordedOfThem)
     EXPECT_EQ(stored().getString("de-DE_version"), "");
 }
 
-TEST_F(Decisions, AFolderOfTheOlderLayoutIsFetchedAnew)
+TEST_F(Decisions, AFolderThatItsRecordsNoLongerVouchForIsFetchedAnew)
 {
-    site.publish("1.1.0", {{"a", "A"}});
-    ASSERT_EQ(restartAndUpdate(), "done");
-    dir.write(root / "version.json", "");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the older layout", [&] { dir.write(root / "version.json", ""); }},
+        {"a stored version that is none", [&] { stored().setString("version", std::string("1.1\0.0", 6)); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dir.path() / "data");
+        site.publish("1.1.0", {{"a", "A"}});
+        ASSERT_EQ(restartAndUpdate(), "done");
+        site.takeRequests();
+        damage();
 
-    EXPECT_EQ(restartAndUpdate(), "done");
-    EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}}));
+        EXPECT_EQ(restartAndUpdate(), "done");
+        EXPECT_THAT(site.takeFetched("1.1.0"), ElementsAre("a"));
+        EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}}));
+        EXPECT_EQ(stored().getString("version"), "1.1.0");
+    }
 }
 
 TEST_F(Decisions, AnInstalledTableThatCannotBeReadIsNoTable)

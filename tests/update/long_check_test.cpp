@@ -1,14 +1,12 @@
 /// Quits the real client while it checks a list of files as long as such a list may be.
 #include "host/storage/md5.h"
 #include "support/child_process.h"
+#include "support/open_watch.h"
 #include "support/update/update_site.h"
 #include "support/wait_for.h"
 #include "tool/language.h"
 
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -45,28 +43,6 @@ struct LongCheck : testing::Test {
     TempDir dir;
     const fs::path root = dir.path() / "data/update_root";
     UpdateSite site;
-};
-
-/// Tells when some process opens the file.
-class OpenWatch {
-public:
-    explicit OpenWatch(const fs::path& file) : _descriptor(inotify_init1(IN_CLOEXEC))
-    {
-        if (_descriptor < 0 || inotify_add_watch(_descriptor, file.c_str(), IN_OPEN) < 0)
-            throw std::system_error(errno, std::generic_category(), "inotify");
-    }
-    ~OpenWatch() { close(_descriptor); }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
-
-    [[nodiscard]] bool wait() const
-    {
-        pollfd events{.fd = _descriptor, .events = POLLIN};
-        return poll(&events, 1, 60'000) > 0;
-    }
-
-private:
-    int _descriptor;
 };
 
 /// Distinct files after the first, none of them there, each of which is looked at: as many as fill the bytes.

@@ -54,6 +54,32 @@ TEST_F(Patching, FetchesOnlyWhatDiffersAndThenNothing)
     EXPECT_EQ(installedVersion(), "1.0.6");
 }
 
+TEST_F(Patching, KeepsTheInstalledTableNoLongerThanTheStartNeedsIt)
+{
+    site.publish("1.1.0", four);
+    ASSERT_EQ(restartAndUpdate(), "done");
+    // A start that finds the version installed, and one that patches.
+    for (const auto& [version, files] : {std::pair{"1.1.0", four}, std::pair{"1.2.0", Files{{"a", "A2"}}}}) {
+        SCOPED_TRACE(version);
+        site.publish(version, files);
+        restart();
+        client->beginUpdate();
+        std::weak_ptr<const FileTable> kept;
+        bool wasKept = false;
+        const auto frame = [&] {
+            client->frame();
+            if (const auto& table = client->context.root.keptTable(); table && table->contains("a")) {
+                kept = table;
+                wasKept = true;
+            }
+        };
+        ASSERT_TRUE(waitFor([&] { return client->hasStopped(); }, frame));
+        EXPECT_EQ(outcome(), "done");
+        EXPECT_TRUE(wasKept);
+        EXPECT_TRUE(waitFor([&] { return kept.expired(); }, frame)) << "the game has no use for it";
+    }
+}
+
 TEST_F(Patching, ABadDownloadReplacesNothingAndTheNextStartResumes)
 {
     site.publish("1.0.1", {{"f", "good"}});
@@ -94,6 +120,67 @@ TEST_F(Patching, AProgressLineCountsOnlyForTheRightContent)
     EXPECT_EQ(restartAndUpdate(), "done");
     EXPECT_THAT(site.takeFetched("1.1.0"), ElementsAre("b/c d.png", "e", "f"));
     EXPECT_EQ(patchedFiles(), four);
+}
+
+TEST_F(Patching, AProgressLineThatNamesNoPlainPathIsPassedOver)
+{
+    const auto victim = dir.write("victim", "precious");
+    site.publish("1.1.0", {{"a", "A"}, {"b", "B"}});
+    const auto line = [](const std::string& path, const std::string& content) { return path + ':' + md5(content); };
+    // Left by a damaged disk or an older build, beside the line of a file that is in place.
+    const std::pair<std::string, std::string> cases[] = {
+        {"update_progress.txt", line("a", "A") + '\n' + line(std::string("b\0junk", 6), "B") + '\n'},
+        {"update_progress.txt", line("a", "A") + '\n' + line("../../victim", "evil") + '\n'},
+        {"update_progress.txt", line("a", "A") + '\n' + line(victim.string(), "evil") + '\n'},
+        {"update_progress.json", tableOf({{"a", "A"}, {"a/../../../victim", "evil"}})},
+    };
+    for (const auto& [name, record] : cases) {
+        SCOPED_TRACE(record);
+        fs::remove_all(dir.path() / "data");
+        dir.write(root / "a", "A");
+        dir.write(root / name, record);
+        LogCapture warnings;
+
+        EXPECT_EQ(restartAndUpdate(), "done");
+        EXPECT_THAT(site.takeFetched("1.1.0"), ElementsAre("b"));
+        EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}, {"b", "B"}}));
+        EXPECT_THAT(warnings.lines(), testing::Contains(HasSubstr("no plain path")).Times(1));
+    }
+    EXPECT_EQ(resources::readFile(victim), "precious");
+}
+
+/// The line of a file that is in place, and others after it, as many bytes in all as asked.
+std::string progressOf(std::size_t bytes)
+{
+    std::string lines = "a:" + md5("A") + "\n";
+    for (int number = 0; lines.size() + 100 < bytes; ++number)
+        lines += T("s/%d:%s\n", number, md5("listed"));
+    return lines + "p/" + std::string(bytes - lines.size() - 36, 'p') + ':' + md5("listed") + "\n";
+}
+
+TEST_F(Patching, AProgressFileIsReadNoFurtherThanATableCouldMakeItNorPastAQuit)
+{
+    site.publish("1.1.0", {{"a", "A"}, {"b", "B"}});
+    const std::pair<std::size_t, std::vector<std::string>> cases[] = {
+        {MAX_TABLE_BYTES, {"b"}},
+        {MAX_TABLE_BYTES + 1, {"a", "b"}},
+    };
+    for (const auto& [bytes, fetched] : cases) {
+        SCOPED_TRACE(bytes);
+        fs::remove_all(dir.path() / "data");
+        dir.write(root / "a", "A");
+        dir.write(root / "update_progress.txt", progressOf(bytes));
+        ASSERT_EQ(fs::file_size(root / "update_progress.txt"), bytes);
+
+        EXPECT_EQ(restartAndUpdate(), "done");
+        EXPECT_EQ(site.takeFetched("1.1.0"), fetched);
+    }
+    EXPECT_TRUE(log.contains("update_progress.txt\tis longer than any table could make it"));
+
+    dir.write(root / "update_progress.txt", progressOf(MAX_TABLE_BYTES));
+    std::stop_source quit;
+    quit.request_stop();
+    EXPECT_THROW(ProgressFile(root).load(quit.get_token()), ReadingStopped);
 }
 
 TEST_F(Patching, FinishesWhenEveryFileIsAlreadyRecordedInTheLegacyFile)
@@ -174,10 +261,6 @@ TEST_F(Patching, HostilePathsAreRefusedWhereverTheyComeFrom)
         site.publishTable("1.1.0", zipOf({{"t", tableOf({{"0", "harmless"}, {path, "evil"}})}}));
         EXPECT_EQ(restartAndUpdate(), failure);
         EXPECT_THAT(site.takeFetched("1.1.0"), IsEmpty());
-
-        site.publish("1.1.0", four);
-        dir.write(root / "update_progress.json", tableOf({{path, "evil"}}));
-        EXPECT_EQ(restartAndUpdate(), failure);
 
         site.files().write("scripts/live/update_scripts.json", T(R"([{"url": "%s", "md5": "%s"}])", path, md5("evil")));
         restart();

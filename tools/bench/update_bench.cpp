@@ -37,13 +37,17 @@ public:
     UpdateRun& operator=(const UpdateRun&) = delete;
     ~UpdateRun() { settings() = _settings; }
 
-    /// Fails the benchmark unless the update ends with `expected` in place.
-    void measure(benchmark::State& state, const std::string& packageInfo, const Files& expected)
+    /// Fails the benchmark unless the update ends with `expected` in place. What the data folder holds before the
+    /// start `prepare` writes.
+    void measure(benchmark::State& state, const std::string& packageInfo, const Files& expected,
+                 const std::function<void(const TempDir&)>& prepare = {})
     {
         const LogCapture log;
         const TempDir dir;
         dir.write("package/info.json", packageInfo);
         dir.write("package/files.json", "{}");
+        if (prepare)
+            prepare(dir);
         UpdateClient client(dir.path());
 
         // Gives back what preparing the server took, and makes the peak start from here.
@@ -53,7 +57,8 @@ public:
 
         Clock::duration longestFrame{};
         for ([[maybe_unused]] auto iteration : state) {
-            client.beginUpdate();
+            // As the boot scene begins.
+            client.flow.checkPackage([&client] { client.beginUpdate(); });
             while (!client.hasStopped()) {
                 const auto start = Clock::now();
                 client.frame();
@@ -114,6 +119,29 @@ void installArchiveOf200MB(benchmark::State& state)
     run.measure(state, T(R"({"version": "1.0.0", "extend_info": {%s}})", info), files);
 }
 
+/// A start that finds an installed file table as large as one may be, with one file to fetch or none. Against a start
+/// that finds a small one, it gives the time that reading the table takes.
+void startOverAnInstalledTable(benchmark::State& state)
+{
+    UpdateRun run;
+    const Files patched = state.range(1) != 0 ? Files{{"a", "A"}} : Files{};
+    run.site.publish(patched.empty() ? "1.1.0" : "1.2.0", patched);
+    const auto install = [isLargest = state.range(0) != 0](const TempDir& dir) {
+        std::string table = R"({"s/0": "00000000000000000000000000000000")";
+        while (isLargest && table.size() + 100 < MAX_TABLE_BYTES)
+            table += T(R"(,"s/%d": "00000000000000000000000000000000")", table.size());
+        dir.write("data/update_root/updateInfo.zip", zipOf({{"t", table + "}"}}));
+        dir.write("data/key_values.json", R"({"version": "1.1.0"})");
+    };
+    run.measure(state, R"({"version": "1.0.0"})", patched, install);
+}
+
+BENCHMARK(startOverAnInstalledTable)
+    ->ArgNames({"largest", "patch"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(patchThousandSmallFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(installArchiveOf200MB)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

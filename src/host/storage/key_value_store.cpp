@@ -1,6 +1,7 @@
 #include "host/storage/key_value_store.h"
 
 #include "host/storage/files.h"
+#include "tool/json_reader.h"
 #include "tool/logger.h"
 #include "tool/resources.h"
 
@@ -75,8 +76,10 @@ std::optional<KeyValueStore::Entries> KeyValueStore::load() const
     if (!text)
         return std::nullopt;
 
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object()) {
+    // Read by the rule of every other JSON document: one value, and after it white space alone, which a NUL is not.
+    const auto read = readJson(*text, DOCUMENT_DEPTH);
+    const auto* document = std::get_if<nlohmann::json>(&read);
+    if (!document || !document->is_object()) {
         const auto damaged = _file.string() + ".damaged";
         gLogger::error("the key-value store is damaged and is set aside as", damaged);
         std::error_code ignored;
@@ -85,7 +88,7 @@ std::optional<KeyValueStore::Entries> KeyValueStore::load() const
     }
 
     Entries entries;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (value.is_string())
             entries.emplace(key, value.get<std::string>());
         else if (value.is_number_integer())
