@@ -12,7 +12,7 @@ namespace {
 constexpr int MILESTONE_STEP = 10;
 
 /// Checked at each use, since a link may take the staging folder's place while the update runs.
-std::filesystem::path stagedTable(const UpdateRoot& root)
+std::filesystem::path stagedTablePath(const UpdateRoot& root)
 {
     root.checkFolders();
     return root.stagedTablePath();
@@ -37,7 +37,7 @@ PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, boo
     }
 
     PatchPlan plan;
-    for (const auto& [path, md5] : unpackFileTable(stagedTable(root), stop)) {
+    for (const auto& [path, md5] : unpackFileTable(stagedTablePath(root), stop)) {
         if (stop.stop_requested())
             return {};
         auto placed = root.place({path, md5});
@@ -76,7 +76,7 @@ void Patcher::compare(const Continuation& then)
             then();
         });
     };
-    _http.download(url, stagedTable(_context.root), std::nullopt, onTable, _http.errorAlertOn(url), Transfer::Small);
+    _http.download(url, _context.root.stagedTable(), std::nullopt, onTable, _http.errorAlertOn(url), Transfer::Small);
 }
 
 void Patcher::adopt(PatchPlan plan)
@@ -92,8 +92,7 @@ void Patcher::adopt(PatchPlan plan)
 
 void Patcher::fetchNext(const Continuation& then, RequestFailed onError)
 {
-    const PlacedEntry next = _plan.pending.front();
-    const FileEntry& entry = next.entry;
+    const FileEntry entry = _plan.pending.front().entry;
     const auto url = update_url_mgr::getRealURL(_context, entry.path, entry.md5);
     const auto onSaved = [this, entry, then] {
         _progress.append(entry);
@@ -101,22 +100,23 @@ void Patcher::fetchNext(const Continuation& then, RequestFailed onError)
         _plan.finished.push_back(entry);
         then();
     };
-    // The folder may have become a link since the plan was made.
-    _context.root.checkFolders();
-    _http.download(url, next.file, entry.md5, onSaved, onError ? std::move(onError) : _http.errorAlertOn(url));
+    // Reached anew: a folder on the way may have become a link since the plan was made.
+    _http.download(url, _context.root.fileAt(entry.path), entry.md5, onSaved,
+                   onError ? std::move(onError) : _http.errorAlertOn(url));
 }
 
 void Patcher::install(const Continuation& then)
 {
     // The files reach the disk before the records that vouch for them. Waiting for each as it came would be slow.
     auto flush = [&root = _context.root, files = _plan.finished](const std::stop_token& stop) {
+        const auto folder = root.openFolder();
         for (const FileEntry& entry : files)
             if (!stop.stop_requested())
-                host::syncFile(root.folder() / entry.path);
-        host::syncFile(stagedTable(root));
+                folder.place(entry.path).sync();
+        root.stagedTable().sync();
     };
     _task = _context.inBackground(std::move(flush), [this, then] {
-        host::replaceFile(stagedTable(_context.root), _context.root.installedTablePath());
+        _context.root.stagedTable().renameTo(_context.root.installedTable());
         recordVersion();
         then();
     });
@@ -131,7 +131,7 @@ void Patcher::recordVersion()
 
 void Patcher::cleanUp()
 {
-    host::remove(_context.root.stagingFolder());
+    _context.root.removeStaging();
     _progress.clear();
     _tga_log_i.reset();
 }

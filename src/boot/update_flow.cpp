@@ -3,7 +3,6 @@
 #include "boot/update_url_mgr.h"
 #include "boot/version.h"
 #include "host/device/sys_strings.h"
-#include "host/storage/files.h"
 #include "tool/json_view.h"
 #include "tool/logger.h"
 #include "tool/settings.h"
@@ -123,7 +122,7 @@ bool UpdateFlow::isAppTooOld() const
 void UpdateFlow::stopForOldApp()
 {
     const auto message = sys_strings("M_01");
-    host::remove(_context.root.stagingFolder());
+    _context.root.removeStaging();
     _callbacks.onUpdateError(message);
     _context.quitAlert("T_02", message,
                        [&device = _context.platform.device(), url = _context.config.appURL] { device.openURL(url); });
@@ -132,7 +131,7 @@ void UpdateFlow::stopForOldApp()
 void UpdateFlow::start(bool needsUpdate)
 {
     if (!needsUpdate)
-        host::remove(_context.root.stagingFolder());
+        _context.root.removeStaging();
 
     if (_inBackground)
         _patcher.forgetProgress();

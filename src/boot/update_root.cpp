@@ -57,6 +57,11 @@ PlacedEntry UpdateRoot::place(FileEntry entry) const
     return {std::move(entry), std::move(file)};
 }
 
+void UpdateRoot::removeStaging() const
+{
+    inWritablePath(_staging).remove();
+}
+
 std::string UpdateRoot::installedVersion() const
 {
     const auto version = text(update_key::VERSION);
@@ -113,7 +118,7 @@ void UpdateRoot::discardIfOutdated(bool isTableDamaged)
     // In this order, an interruption at any point leaves a state that the next start mends.
     setFlag(update_key::IS_PATCHING, true);
     forgetArchives();
-    host::remove(_folder);
+    inWritablePath(_folder).remove();
     setText(update_key::VERSION, _package.version);
     setFlag(update_key::IS_PATCHING, false);
 }
@@ -129,6 +134,12 @@ void UpdateRoot::forgetArchives()
     std::error_code noPacks;
     for (const auto& pack : fs::directory_iterator(_folder / "lang", noPacks))
         setText(langVersion(pack.path().filename().string()), "");
+}
+
+/// The update's folders are the client's own, in the one folder that it trusts as a whole.
+host::FilePlace UpdateRoot::inWritablePath(const fs::path& name) const
+{
+    return {host::Folder::at(_folder.parent_path()), name.filename()};
 }
 
 } // namespace moru

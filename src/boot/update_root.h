@@ -3,6 +3,7 @@
 
 #include "boot/file_table.h"
 #include "boot/package_info.h"
+#include "host/storage/folder.h"
 #include "host/storage/key_value_store.h"
 
 #include <filesystem>
@@ -33,7 +34,8 @@ inline std::string langVersion(std::string_view lang)
 }
 } // namespace update_key
 
-/// An entry of a list and where its file belongs, found once and off the main thread: a path may be long.
+/// An entry of a list and where its file belongs, found once and off the main thread: a path may be long. The file is
+/// read by its path; it is written through `UpdateRoot::fileAt`.
 struct PlacedEntry {
     FileEntry entry;
     std::filesystem::path file;
@@ -48,8 +50,6 @@ public:
 
     const PackageInfo& package() const { return _package; }
     const std::filesystem::path& folder() const { return _folder; }
-    /// Holds the server's file table until the update is complete.
-    const std::filesystem::path& stagingFolder() const { return _staging; }
     std::filesystem::path stagedTablePath() const { return _staging / FILE_TABLE_NAME; }
     std::filesystem::path installedTablePath() const { return _folder / FILE_TABLE_NAME; }
 
@@ -61,6 +61,18 @@ public:
     std::filesystem::path resolve(std::string_view path) const;
     /// The entry with the file that `resolve` finds for it.
     PlacedEntry place(FileEntry entry) const;
+
+    /// The folder, and the staging folder that holds the server's file table until the update is complete, as the
+    /// update writes into them: made when missing, and refused when they are links.
+    host::Folder openFolder() const { return host::Folder::own(_folder); }
+    host::Folder openStaging() const { return host::Folder::own(_staging); }
+    /// Where a file of the folder is written, reached through folders opened one segment at a time from the update
+    /// folder, never through a link: one planted after the path was resolved leads nowhere. Missing folders are made.
+    /// The path must have been resolved.
+    host::FilePlace fileAt(std::string_view path) const { return openFolder().place(path); }
+    host::FilePlace stagedTable() const { return openStaging().place(FILE_TABLE_NAME); }
+    host::FilePlace installedTable() const { return openFolder().place(FILE_TABLE_NAME); }
+    void removeStaging() const;
 
     /// The version and the table of the installed update, or of the package when there is none.
     std::string installedVersion() const;
@@ -85,6 +97,7 @@ public:
 
 private:
     void forgetArchives();
+    host::FilePlace inWritablePath(const std::filesystem::path& name) const;
 
     std::filesystem::path _folder;
     std::filesystem::path _staging;

@@ -24,8 +24,10 @@ void Descriptor::reset(int descriptor)
     _descriptor = descriptor;
 }
 
-RegularFile::RegularFile(const std::filesystem::path& file, int flags)
-    : _descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR))
+RegularFile::RegularFile(const std::filesystem::path& file, int flags) : RegularFile(AT_FDCWD, file.c_str(), flags) {}
+
+RegularFile::RegularFile(int folder, const char* name, int flags)
+    : _descriptor(::openat(folder, name, flags | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR))
 {
     if (!_descriptor.isOpen()) {
         _problem = lastSystemError();
