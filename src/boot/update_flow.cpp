@@ -80,8 +80,25 @@ void UpdateFlow::discardOutdatedFolder(const Continuation& then)
         *isDamaged = root.isInstalledTableDamaged(stop);
     };
     _folderCheck = _context.inBackground(std::move(work), [this, isDamaged, then] {
+        // Stopped first, so that what the discard sets aside is left to the deletion that starts next.
+        _deletion.reset();
         _context.root.discardIfOutdated(*isDamaged);
+        deleteDiscarded();
         then();
+    });
+}
+
+/// A folder may hold hundreds of thousands of files, so it is deleted off the main thread, by work that looks at a quit
+/// between them. What a quit leaves, the next start deletes. A failure leaves it to the next start as well: the folder
+/// is out of the way, and patching can go on.
+void UpdateFlow::deleteDiscarded()
+{
+    if (!_context.root.hasDiscarded())
+        return;
+    auto work = [&root = _context.root](const std::stop_token& stop) { root.deleteDiscarded(stop); };
+    _deletion = _context.platform.tasks().run(std::move(work), [](const std::optional<std::string>& failure) {
+        if (failure)
+            gLogger::warn(*failure);
     });
 }
 

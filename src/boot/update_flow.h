@@ -48,6 +48,7 @@ public:
 private:
     void checkVersion();
     void discardOutdatedFolder(const Continuation& then);
+    void deleteDiscarded();
     void decide();
     bool isAppTooOld() const;
     void stopForOldApp();
@@ -62,6 +63,7 @@ private:
     UpdateCallbacks _callbacks;
     bool _inBackground = false;
     Subscription _folderCheck;
+    Subscription _deletion;
 };
 
 } // namespace moru

@@ -92,11 +92,18 @@ public:
     bool isInstalledTableDamaged(const std::stop_token& stop) const;
     /// Goes back to the package when that is newer than the installed update, the folder has an older layout, or its
     /// table is damaged. A folder in the table's place is left to fail where the table is read: it may hold what a
-    /// player put there.
+    /// player put there. The folder is set aside in one step, for `deleteDiscarded`.
     void discardIfOutdated(bool isTableDamaged);
+
+    /// Whether a discarded folder is left to delete, by this start or by one that was cut off while it deleted.
+    bool hasDiscarded() const;
+    /// A discarded folder may hold hundreds of thousands of files, so this belongs off the main thread. A stop request
+    /// ends it between two entries, and throws; the rest is deleted by a later call.
+    void deleteDiscarded(const std::stop_token& stop) const;
 
 private:
     void forgetArchives();
+    void setAside();
     host::FilePlace inWritablePath(const std::filesystem::path& name) const;
 
     std::filesystem::path _folder;

@@ -213,6 +213,16 @@ void FilePlace::renameTo(const FilePlace& target) const
         throw StorageError(target.path(), lastSystemError());
 }
 
+bool FilePlace::renameUnlessTaken(const FilePlace& target) const
+{
+    // A folder takes the place of an empty folder, which holds nothing to lose, and of nothing else.
+    if (::renameat(_folder.descriptor(), _name.c_str(), target._folder.descriptor(), target._name.c_str()) == 0)
+        return true;
+    if (errno != EEXIST && errno != ENOTEMPTY && errno != ENOTDIR)
+        throw StorageError(target.path(), lastSystemError());
+    return false;
+}
+
 void FilePlace::remove(const std::stop_token& stop) const
 {
     removeEntry(_folder.descriptor(), _name, path(), stop);

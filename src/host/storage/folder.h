@@ -73,6 +73,8 @@ public:
 
     /// Renames it over the target in one step.
     void renameTo(const FilePlace& target) const;
+    /// Renames a folder to the target unless something stands there. False when something does.
+    bool renameUnlessTaken(const FilePlace& target) const;
 
     /// Deletes a file, or a folder with everything in it. A link is deleted, never followed. Nothing there is no
     /// error. A stop request ends the deletion between two entries, and throws.
