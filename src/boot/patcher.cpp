@@ -12,7 +12,7 @@ namespace {
 constexpr int MILESTONE_STEP = 10;
 
 /// Checked at each use, since a link may take the staging folder's place while the update runs.
-std::filesystem::path stagedTablePath(const UpdateRoot& root)
+std::filesystem::path stagedTable(const UpdateRoot& root)
 {
     root.checkFolders();
     return root.stagedTablePath();
@@ -37,7 +37,7 @@ PatchPlan makePlan(const UpdateRoot& root, const ProgressFile& progressFile, boo
     }
 
     PatchPlan plan;
-    for (const auto& [path, md5] : unpackFileTable(stagedTablePath(root), stop)) {
+    for (const auto& [path, md5] : unpackFileTable(stagedTable(root), stop)) {
         if (stop.stop_requested())
             return {};
         auto placed = root.place({path, md5});
