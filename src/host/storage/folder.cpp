@@ -95,11 +95,14 @@ Folder::Folder(Descriptor descriptor, fs::path path)
 
 Folder Folder::at(const fs::path& folder)
 {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        throw StorageError(folder, error.message());
     Descriptor opened(::open(folder.c_str(), FOLDER));
+    if (!opened.isOpen() && errno == ENOENT) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            throw StorageError(folder, error.message());
+        opened.reset(::open(folder.c_str(), FOLDER));
+    }
     if (!opened.isOpen())
         throw StorageError(folder, lastSystemError());
     return {std::move(opened), folder};
