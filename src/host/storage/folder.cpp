@@ -32,12 +32,14 @@ bool isLink(int folder, const std::string& name)
 void removeEntry(int folder, const std::string& name, const fs::path& shown, const std::stop_token& stop);
 
 /// Listed again until a listing finds nothing: whether one shows what follows an entry deleted during it is not said.
-void removeContents(int folder, const fs::path& shown, const std::stop_token& stop)
+void removeContents(Descriptor folder, const fs::path& shown, const std::stop_token& stop)
 {
-    // A listing of its own, since listing moves the descriptor that it reads.
-    const std::unique_ptr<DIR, CloseListing> listing(::fdopendir(::dup(folder)));
+    // The listing owns a descriptor of its own, and this one goes: a folder deep down holds but one a level.
+    const std::unique_ptr<DIR, CloseListing> listing(::fdopendir(::dup(folder.get())));
+    folder.reset();
     if (!listing)
         throw StorageError(shown, lastSystemError());
+    const int opened = ::dirfd(listing.get());
     for (bool isEmpty = false; !isEmpty;) {
         isEmpty = true;
         ::rewinddir(listing.get());
@@ -48,7 +50,7 @@ void removeContents(int folder, const fs::path& shown, const std::stop_token& st
                 continue;
             if (stop.stop_requested())
                 throw StorageError(shown, "deleting was stopped");
-            removeEntry(folder, name, shown / name, stop);
+            removeEntry(opened, name, shown / name, stop);
             isEmpty = false;
             errno = 0;
         }
@@ -65,10 +67,10 @@ void removeEntry(int folder, const std::string& name, const fs::path& shown, con
     const int refusal = errno;
     if (refusal != EISDIR && refusal != EPERM)
         throw StorageError(shown, lastSystemError());
-    const Descriptor inner = openFolderIn(folder, name, shown, "");
+    Descriptor inner = openFolderIn(folder, name, shown, "");
     if (!inner.isOpen())
         throw StorageError(shown, std::generic_category().message(refusal));
-    removeContents(inner.get(), shown, stop);
+    removeContents(std::move(inner), shown, stop);
     if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
         throw StorageError(shown, lastSystemError());
 }
