@@ -41,7 +41,7 @@ private:
 
     UpdateContext& _context;
     ArchiveJob _job;
-    std::filesystem::path _file;
+    std::optional<host::FilePlace> _file;
     std::optional<Download> _download;
     Subscription _task;
 };

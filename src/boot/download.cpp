@@ -12,7 +12,7 @@ constexpr double COMPLETION_DELAY = 0.1;
 
 } // namespace
 
-Download::Download(UpdateContext& context, std::string url, std::filesystem::path filename, Continuation completeCB,
+Download::Download(UpdateContext& context, std::string url, host::FilePlace filename, Continuation completeCB,
                    ProgressCB progressCB, RequestFailed errorCB, std::int64_t startPos, std::int64_t totalSize)
     : _context(context), _url(std::move(url)), _filename(std::move(filename)), _completeCB(std::move(completeCB)),
       _progressCB(std::move(progressCB)), _errorCB(std::move(errorCB)), _startPos(startPos), _totalSize(totalSize)

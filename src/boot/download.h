@@ -12,14 +12,14 @@ public:
     using ProgressCB = std::function<void(std::int64_t received, std::int64_t startPos, bool isLast)>;
 
     /// A `startPos` of -1 means that nothing is left to fetch.
-    Download(UpdateContext& context, std::string url, std::filesystem::path filename, Continuation completeCB,
+    Download(UpdateContext& context, std::string url, host::FilePlace filename, Continuation completeCB,
              ProgressCB progressCB, RequestFailed errorCB, std::int64_t startPos, std::int64_t totalSize);
 
     void setCompleteCB(Continuation completeCB) { _completeCB = std::move(completeCB); }
     void setProgressCB(ProgressCB progressCB) { _progressCB = std::move(progressCB); }
     void setErrorCB(RequestFailed errorCB) { _errorCB = std::move(errorCB); }
     void setUrl(std::string url) { _url = std::move(url); }
-    void setFilename(std::filesystem::path filename) { _filename = std::move(filename); }
+    void setFilename(host::FilePlace filename) { _filename = std::move(filename); }
 
     void start();
 
@@ -29,7 +29,7 @@ private:
 
     UpdateContext& _context;
     std::string _url;
-    std::filesystem::path _filename;
+    host::FilePlace _filename;
     Continuation _completeCB;
     ProgressCB _progressCB;
     RequestFailed _errorCB;

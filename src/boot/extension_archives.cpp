@@ -2,7 +2,6 @@
 
 #include "boot/analytics.h"
 #include "boot/update_url_mgr.h"
-#include "host/storage/files.h"
 #include "tool/settings.h"
 
 #include <algorithm>
@@ -51,8 +50,12 @@ void ExtendZip::downloadExtentZip(std::function<void(double)> progress, Continua
 void ExtendZip::removeLeftover() const
 {
     const UpdateRoot& root = _context.root;
-    if (root.package().extend_info && root.flag(update_key::HAS_EXTEND_ZIP))
-        host::remove(root.resolve(downloadPath(*root.package().extend_info)));
+    if (!root.package().extend_info || !root.flag(update_key::HAS_EXTEND_ZIP))
+        return;
+    const auto path = downloadPath(*root.package().extend_info);
+    root.resolve(path);
+    if (const auto file = root.openFolder().find(path))
+        file->remove();
 }
 
 void ExtendZip::report(int percentage) const

@@ -89,10 +89,9 @@ void FileRefresher::fetchNext()
 {
     if (_entries.empty())
         return std::exchange(_done, {})();
-    const PlacedEntry& next = _entries.front();
-    // The folder may have become a link since the list was checked.
-    _context.root.checkFolders();
-    _http.download(_addressOf(next.entry), next.file, next.entry.md5, [this] {
+    const FileEntry& next = _entries.front().entry;
+    // Reached anew: a folder on the way may have become a link since the list was checked.
+    _http.download(_addressOf(next), _context.root.fileAt(next.path), next.md5, [this] {
         _entries.pop_front();
         fetchNext();
     });
@@ -145,7 +144,7 @@ void PatchRepair::run(Continuation done)
         std::deque<FileEntry> entries;
         if (!kept && !std::filesystem::exists(root.installedTablePath()))
             return entries;
-        const auto table = root.installedTable(kept, stop);
+        const auto table = root.tableKeptOrRead(kept, stop);
         for (const auto& [path, md5] : *table)
             entries.push_back({path, md5});
         return entries;

@@ -27,7 +27,7 @@ PatchPlan makePlan(const UpdateRoot& root, const std::shared_ptr<const FileTable
                    const ProgressFile& progressFile, bool wasInterrupted, const std::stop_token& stop)
 {
     const FileTable progress = progressFile.load(stop);
-    const auto installedTable = root.installedTable(keptTable, stop);
+    const auto installedTable = root.tableKeptOrRead(keptTable, stop);
     const FileTable& installed = *installedTable;
     if (stop.stop_requested())
         return {};
@@ -73,7 +73,7 @@ void Patcher::compare(const Continuation& then)
             then();
         });
     };
-    _http.download(url, stagedTable(_context.root), std::nullopt, onTable, _http.errorAlertOn(url), Transfer::Small);
+    _http.download(url, _context.root.stagedTable(), std::nullopt, onTable, _http.errorAlertOn(url), Transfer::Small);
 }
 
 void Patcher::adopt(PatchPlan plan)
@@ -89,8 +89,7 @@ void Patcher::adopt(PatchPlan plan)
 
 void Patcher::fetchNext(const Continuation& then, RequestFailed onError)
 {
-    const PlacedEntry next = _plan.pending.front();
-    const FileEntry& entry = next.entry;
+    const FileEntry entry = _plan.pending.front().entry;
     const auto url = update_url_mgr::getRealURL(_context.patchSite(), entry.path, entry.md5);
     const auto onSaved = [this, entry, then] {
         _progress.append(entry);
@@ -98,22 +97,23 @@ void Patcher::fetchNext(const Continuation& then, RequestFailed onError)
         _plan.finished.push_back(entry);
         then();
     };
-    // The folder may have become a link since the plan was made.
-    _context.root.checkFolders();
-    _http.download(url, next.file, entry.md5, onSaved, onError ? std::move(onError) : _http.errorAlertOn(url));
+    // Reached anew: a folder on the way may have become a link since the plan was made.
+    _http.download(url, _context.root.fileAt(entry.path), entry.md5, onSaved,
+                   onError ? std::move(onError) : _http.errorAlertOn(url));
 }
 
 void Patcher::install(const Continuation& then)
 {
     // The files reach the disk before the records that vouch for them. Waiting for each as it came would be slow.
     auto flush = [&root = _context.root, files = _plan.finished](const std::stop_token& stop) {
+        const auto folder = root.openFolder();
         for (const FileEntry& entry : files)
             if (!stop.stop_requested())
-                host::syncFile(root.folder() / entry.path);
-        host::syncFile(stagedTable(root));
+                folder.place(entry.path).sync();
+        root.stagedTable().sync();
     };
     _task = _context.inBackground(std::move(flush), [this, then] {
-        host::replaceFile(stagedTable(_context.root), _context.root.installedTablePath());
+        _context.root.stagedTable().renameTo(_context.root.installedTable());
         recordVersion();
         then();
     });
@@ -128,7 +128,7 @@ void Patcher::recordVersion()
 
 void Patcher::cleanUp()
 {
-    host::remove(_context.root.stagingFolder());
+    _context.root.removeStaging();
     _progress.clear();
     _tga_log_i.reset();
 }

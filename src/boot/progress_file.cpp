@@ -1,6 +1,6 @@
 #include "boot/progress_file.h"
 
-#include "host/storage/files.h"
+#include "host/storage/folder.h"
 #include "tool/json_view.h"
 #include "tool/logger.h"
 #include "tool/resources.h"
@@ -63,13 +63,13 @@ FileTable withPlainPathsOnly(FileTable finished, const std::filesystem::path& fi
 } // namespace
 
 ProgressFile::ProgressFile(const std::filesystem::path& folder)
-    : _file(folder / NAME), _legacyFile(folder / LEGACY_NAME)
+    : _folder(folder), _file(folder / NAME), _legacyFile(folder / LEGACY_NAME)
 {}
 
 FileTable ProgressFile::load(const std::stop_token& stop) const
 {
     if (const auto legacy = readRecord(_legacyFile)) {
-        host::remove(_legacyFile);
+        place(LEGACY_NAME).remove();
         return withPlainPathsOnly(readLegacy(*legacy, stop), _legacyFile);
     }
     return withPlainPathsOnly(readLines(readRecord(_file).value_or(""), stop), _file);
@@ -80,17 +80,24 @@ void ProgressFile::restart(const std::vector<FileEntry>& finished) const
     std::string lines;
     for (const FileEntry& entry : finished)
         lines += lineOf(entry);
-    host::writeFileAtomically(_file, lines);
+    place(NAME).write([&](host::FileWriter& writer) { writer.write(lines); });
 }
 
 void ProgressFile::append(const FileEntry& entry) const
 {
-    host::FileWriter(_file, host::FileWriter::Mode::Append).write(lineOf(entry));
+    host::FileWriter(place(NAME), host::FileWriter::Mode::Append).write(lineOf(entry));
 }
 
 void ProgressFile::clear() const
 {
-    host::remove(_file);
+    if (const auto folder = host::Folder::findOwn(_folder))
+        host::FilePlace(*folder, std::string(NAME)).remove();
+}
+
+/// The folder is opened at each use and never kept: it may be set aside, or a link may take its place, between two.
+host::FilePlace ProgressFile::place(std::string_view name) const
+{
+    return {host::Folder::own(_folder), std::string(name)};
 }
 
 } // namespace moru

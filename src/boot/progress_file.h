@@ -2,6 +2,7 @@
 #pragma once
 
 #include "boot/file_table.h"
+#include "host/storage/folder.h"
 
 #include <filesystem>
 #include <stop_token>
@@ -28,6 +29,9 @@ public:
     void clear() const;
 
 private:
+    host::FilePlace place(std::string_view name) const;
+
+    std::filesystem::path _folder;
     std::filesystem::path _file;
     std::filesystem::path _legacyFile;
 };

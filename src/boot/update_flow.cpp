@@ -3,7 +3,6 @@
 #include "boot/update_url_mgr.h"
 #include "boot/version.h"
 #include "host/device/sys_strings.h"
-#include "host/storage/files.h"
 #include "tool/json_view.h"
 #include "tool/logger.h"
 #include "tool/settings.h"
@@ -85,7 +84,10 @@ void UpdateFlow::discardOutdatedFolder(const Continuation& then)
     };
     _folderCheck = _context.inBackground(std::move(work), [this, reading, then] {
         _context.root.keepTable(reading->table);
+        // Stopped first, so that what the discard sets aside is left to the deletion that starts next.
+        _deletion.reset();
         _context.root.discardIfOutdated(reading->isDamaged);
+        deleteDiscarded();
         // The last copy when the table went with the folder.
         letGo(std::move(reading->table));
         then();
@@ -104,6 +106,20 @@ void UpdateFlow::letGo(std::shared_ptr<const FileTable> table)
 void UpdateFlow::forgetTable()
 {
     letGo(_context.root.takeTable());
+}
+
+/// A folder may hold hundreds of thousands of files, so it is deleted off the main thread, by work that looks at a quit
+/// between them. What a quit leaves, the next start deletes. A failure leaves it to the next start as well: the folder
+/// is out of the way, and patching can go on.
+void UpdateFlow::deleteDiscarded()
+{
+    if (!_context.root.hasDiscarded())
+        return;
+    auto work = [&root = _context.root](const std::stop_token& stop) { root.deleteDiscarded(stop); };
+    _deletion = _context.platform.tasks().run(std::move(work), [](const std::optional<std::string>& failure) {
+        if (failure)
+            gLogger::warn(*failure);
+    });
 }
 
 void UpdateFlow::decide()
@@ -145,7 +161,7 @@ bool UpdateFlow::isAppTooOld() const
 void UpdateFlow::stopForOldApp()
 {
     const auto message = sys_strings("M_01");
-    host::remove(_context.root.stagingFolder());
+    _context.root.removeStaging();
     _callbacks.onUpdateError(message);
     _context.quitAlert("T_02", message,
                        [&device = _context.platform.device(), url = _context.config.appURL] { device.openURL(url); });
@@ -155,7 +171,7 @@ void UpdateFlow::start(bool needsUpdate)
 {
     forgetTable();
     if (!needsUpdate)
-        host::remove(_context.root.stagingFolder());
+        _context.root.removeStaging();
 
     if (_inBackground)
         _patcher.forgetProgress();

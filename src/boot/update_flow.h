@@ -53,6 +53,7 @@ private:
     void discardOutdatedFolder(const Continuation& then);
     void letGo(std::shared_ptr<const FileTable> table);
     void forgetTable();
+    void deleteDiscarded();
     void decide();
     bool isAppTooOld() const;
     void stopForOldApp();
@@ -68,6 +69,7 @@ private:
     bool _inBackground = false;
     Subscription _folderCheck;
     Subscription _tableRelease;
+    Subscription _deletion;
 };
 
 } // namespace moru

@@ -1,6 +1,5 @@
 #include "boot/update_http.h"
 
-#include "host/storage/files.h"
 #include "host/storage/md5.h"
 #include "tool/json_view.h"
 #include "tool/logger.h"
@@ -58,12 +57,14 @@ void UpdateHttp::fetch(host::HttpRequest request, std::function<void(const std::
     });
 }
 
-void UpdateHttp::download(const std::string& url, const std::filesystem::path& target, std::optional<std::string> md5,
+void UpdateHttp::download(const std::string& url, const host::FilePlace& target, std::optional<std::string> md5,
                           const Continuation& onSaved, RequestFailed onError, Transfer kind)
 {
     if (!onError)
         onError = alertOn(url);
-    const auto partial = host::freshPartialPath(target);
+    // Written, checked and renamed in the folder that was reached, whatever becomes of its path meanwhile.
+    const auto partial = target.partial();
+    partial.removeUnlessFolder();
     auto request = updateRequest(_context, url, kind);
     request.saveTo = partial;
     request.maxBytes = MAX_FILE_BYTES;
@@ -71,16 +72,16 @@ void UpdateHttp::download(const std::string& url, const std::filesystem::path& t
     send(std::move(request), [=, this, md5 = std::move(md5)](const host::HttpResponse& response) {
         if (response.ok() && (!md5 || host::md5file(partial) == md5)) {
             try {
-                host::replaceFile(partial, target);
+                partial.renameTo(target);
             } catch (const host::StorageError&) {
-                host::removeUnlessFolder(partial);
+                partial.removeUnlessFolder();
                 throw;
             }
             if (_context.isOn(host::DevicePlatform::Ios))
-                _context.platform.device().addSkipBackupAttributeToItemAtPath(target);
+                _context.platform.device().addSkipBackupAttributeToItemAtPath(target.path());
             return onSaved();
         }
-        host::removeUnlessFolder(partial);
+        partial.removeUnlessFolder();
         if (!response.ok())
             return reportFailure(response, onError);
         gLogger::error("md5 error", url);

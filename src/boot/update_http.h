@@ -37,7 +37,7 @@ public:
 
     /// Saves beside the target, and renames into place only what arrived whole and has the MD5, if one is given.
     /// Whatever happens, nothing is left beside the target but a folder that stood there, on which it fails.
-    void download(const std::string& url, const std::filesystem::path& target, std::optional<std::string> md5,
+    void download(const std::string& url, const host::FilePlace& target, std::optional<std::string> md5,
                   const Continuation& onSaved, RequestFailed onError = {}, Transfer kind = Transfer::Download);
 
     /// Shows the alert that tells a bad status from a missing response.

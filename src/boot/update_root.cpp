@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view OLD_LAYOUT_MARK = "version.json";
+/// Beside the folder, where what was discarded waits to be deleted.
+constexpr std::string_view DISCARDED = "vek_discarded";
 constexpr std::string_view SCHEMA_FILE = "data/rpc_schema_table.json";
 constexpr std::array RECORDS = {FILE_TABLE_NAME, OLD_LAYOUT_MARK, ProgressFile::NAME, ProgressFile::LEGACY_NAME};
 
@@ -58,6 +60,11 @@ PlacedEntry UpdateRoot::place(FileEntry entry) const
     return {std::move(entry), std::move(file)};
 }
 
+void UpdateRoot::removeStaging() const
+{
+    inWritablePath(_staging).remove();
+}
+
 std::string UpdateRoot::installedVersion() const
 {
     const auto version = text(update_key::VERSION);
@@ -69,15 +76,15 @@ FileTable UpdateRoot::loadInstalledTable(const std::stop_token& stop) const
     return fs::exists(installedTablePath()) ? unpackFileTable(installedTablePath(), stop) : _package.loadFileTable();
 }
 
-std::shared_ptr<const FileTable> UpdateRoot::installedTable(std::shared_ptr<const FileTable> kept,
-                                                            const std::stop_token& stop) const
+std::shared_ptr<const FileTable> UpdateRoot::tableKeptOrRead(std::shared_ptr<const FileTable> kept,
+                                                             const std::stop_token& stop) const
 {
     return kept ? std::move(kept) : std::make_shared<const FileTable>(loadInstalledTable(stop));
 }
 
 std::string UpdateRoot::getPtoVersion() const
 {
-    const auto table = installedTable(_keptTable, {});
+    const auto table = tableKeptOrRead(_keptTable, {});
     const auto entry = table->find(SCHEMA_FILE);
     return entry != table->end() ? entry->second : "null";
 }
@@ -130,7 +137,7 @@ void UpdateRoot::discardIfOutdated(bool isTableDamaged)
     // In this order, an interruption at any point leaves a state that the next start mends.
     setFlag(update_key::IS_PATCHING, true);
     forgetArchives();
-    host::remove(_folder);
+    setAside();
     setText(update_key::VERSION, _package.version);
     setFlag(update_key::IS_PATCHING, false);
 }
@@ -146,6 +153,35 @@ void UpdateRoot::forgetArchives()
     std::error_code noPacks;
     for (const auto& pack : fs::directory_iterator(_folder / "lang", noPacks))
         setText(langVersion(pack.path().filename().string()), "");
+}
+
+bool UpdateRoot::hasDiscarded() const
+{
+    return inWritablePath(DISCARDED).status().has_value();
+}
+
+void UpdateRoot::deleteDiscarded(const std::stop_token& stop) const
+{
+    inWritablePath(DISCARDED).remove(stop);
+}
+
+/// In one step, so that no start takes what is left of a folder half deleted for the installed one. A name of its own
+/// in the discarded folder keeps it apart from what an earlier start left there.
+void UpdateRoot::setAside()
+{
+    const auto folder = inWritablePath(_folder);
+    if (!folder.status())
+        return;
+    const auto discarded = host::Folder::own(inWritablePath(DISCARDED).path());
+    int number = 0;
+    while (!folder.renameUnlessTaken({discarded, std::to_string(number)}))
+        ++number;
+}
+
+/// The update's folders are the client's own, in the one folder that it trusts as a whole.
+host::FilePlace UpdateRoot::inWritablePath(const fs::path& name) const
+{
+    return {host::Folder::at(_folder.parent_path()), name.filename()};
 }
 
 } // namespace moru

@@ -3,6 +3,7 @@
 
 #include "boot/file_table.h"
 #include "boot/package_info.h"
+#include "host/storage/folder.h"
 #include "host/storage/key_value_store.h"
 
 #include <filesystem>
@@ -35,7 +36,8 @@ inline std::string langVersion(std::string_view lang)
 }
 } // namespace update_key
 
-/// An entry of a list and where its file belongs, found once and off the main thread: a path may be long.
+/// An entry of a list and where its file belongs, found once and off the main thread: a path may be long. The file is
+/// read by its path; it is written through `UpdateRoot::fileAt`.
 struct PlacedEntry {
     FileEntry entry;
     std::filesystem::path file;
@@ -58,8 +60,6 @@ public:
 
     const PackageInfo& package() const { return _package; }
     const std::filesystem::path& folder() const { return _folder; }
-    /// Holds the server's file table until the update is complete.
-    const std::filesystem::path& stagingFolder() const { return _staging; }
     std::filesystem::path stagedTablePath() const { return _staging / FILE_TABLE_NAME; }
     std::filesystem::path installedTablePath() const { return _folder / FILE_TABLE_NAME; }
 
@@ -71,6 +71,18 @@ public:
     std::filesystem::path resolve(std::string_view path) const;
     /// The entry with the file that `resolve` finds for it.
     PlacedEntry place(FileEntry entry) const;
+
+    /// The folder, and the staging folder that holds the server's file table until the update is complete, as the
+    /// update writes into them: made when missing, and refused when they are links.
+    host::Folder openFolder() const { return host::Folder::own(_folder); }
+    host::Folder openStaging() const { return host::Folder::own(_staging); }
+    /// Where a file of the folder is written, reached through folders opened one segment at a time from the update
+    /// folder, never through a link: one planted after the path was resolved leads nowhere. Missing folders are made.
+    /// The path must have been resolved.
+    host::FilePlace fileAt(std::string_view path) const { return openFolder().place(path); }
+    host::FilePlace stagedTable() const { return openStaging().place(FILE_TABLE_NAME); }
+    host::FilePlace installedTable() const { return openFolder().place(FILE_TABLE_NAME); }
+    void removeStaging() const;
 
     /// The version and the table of the installed update, or of the package when there is none. A stored version that
     /// does not read as one counts as none.
@@ -84,8 +96,8 @@ public:
     std::shared_ptr<const FileTable> takeTable() { return std::exchange(_keptTable, nullptr); }
     /// For work off the main thread, which took the kept table along: that, or else the installed table, read now. A
     /// stop request throws ReadingStopped.
-    std::shared_ptr<const FileTable> installedTable(std::shared_ptr<const FileTable> kept,
-                                                    const std::stop_token& stop) const;
+    std::shared_ptr<const FileTable> tableKeptOrRead(std::shared_ptr<const FileTable> kept,
+                                                     const std::stop_token& stop) const;
     /// The MD5 that the installed table lists for a protocol schema file, or "null": our schema is compiled in.
     std::string getPtoVersion() const;
 
@@ -100,12 +112,20 @@ public:
     TableReading readInstalledTable(const std::stop_token& stop) const;
     /// Goes back to the package when that is newer than the installed update, the folder has an older layout, or its
     /// table or the stored version is damaged. A folder in the table's place is left to fail where the table is read:
-    /// it may hold what a player put there.
+    /// it may hold what a player put there. The folder is set aside in one step, for `deleteDiscarded`.
     void discardIfOutdated(bool isTableDamaged);
+
+    /// Whether a discarded folder is left to delete, by this start or by one that was cut off while it deleted.
+    bool hasDiscarded() const;
+    /// A discarded folder may hold hundreds of thousands of files, so this belongs off the main thread. A stop request
+    /// ends it between two entries, and throws; the rest is deleted by a later call.
+    void deleteDiscarded(const std::stop_token& stop) const;
 
 private:
     bool isOutdated(bool isTableDamaged) const;
     void forgetArchives();
+    void setAside();
+    host::FilePlace inWritablePath(const std::filesystem::path& name) const;
 
     std::filesystem::path _folder;
     std::filesystem::path _staging;

@@ -22,8 +22,10 @@ void Descriptor::reset(int descriptor)
 }
 
 // A terminal in the file's place, opened by a process without one, would otherwise become its controlling terminal.
-RegularFile::RegularFile(const std::filesystem::path& file, int flags)
-    : _descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR))
+RegularFile::RegularFile(const std::filesystem::path& file, int flags) : RegularFile(AT_FDCWD, file.c_str(), flags) {}
+
+RegularFile::RegularFile(int folder, const char* name, int flags)
+    : _descriptor(::openat(folder, name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR))
 {
     if (!_descriptor.isOpen()) {
         _problem = lastSystemError();

@@ -48,6 +48,8 @@ public:
     /// Opens with the flags of open(2); a file that it creates is for its owner alone. Whether that worked `isOpen`
     /// tells, and `problem` why not.
     RegularFile(const std::filesystem::path& file, int flags);
+    /// The same for the name in a folder open as `folder`, as openat(2) takes them.
+    RegularFile(int folder, const char* name, int flags);
 
     bool isOpen() const { return _descriptor.isOpen(); }
     int descriptor() const { return _descriptor.get(); }

@@ -56,7 +56,7 @@ TEST_F(Http, AResumedFileEndsUpRightWhateverTheServerDoes)
     for (const auto& [reply, status, content] : cases) {
         server.setPolicy([reply = reply](const auto&) { return reply; });
         const auto file = dir.write("file", "0123");
-        EXPECT_EQ(fetch({.url = server.url("/file"), .saveTo = file, .rangeStart = 4}).status, status);
+        EXPECT_EQ(fetch({.url = server.url("/file"), .saveTo = FilePlace::at(file), .rangeStart = 4}).status, status);
         EXPECT_EQ(resources::readFile(file), content);
     }
 }
@@ -67,7 +67,8 @@ TEST_F(Http, FailuresSayWhatKindTheyAre)
     const std::pair<HttpRequest, HttpFailure> cases[] = {
         {{.url = server.url("/file"), .maxBytes = 10}, HttpFailure::None},
         {{.url = server.url("/file"), .maxBytes = 9}, HttpFailure::TooLarge},
-        {{.url = server.url("/file"), .saveTo = dir.write("plain", "") / "below"}, HttpFailure::Storage},
+        {{.url = server.url("/file"), .saveTo = FilePlace::at(dir.write("folder/x", "").parent_path())},
+         HttpFailure::Storage},
         {{.url = "file://" + file.string()}, HttpFailure::Network},
         {{.url = "http://127.0.0.1:1/"}, HttpFailure::Network},
         {{.url = ""}, HttpFailure::Network},
@@ -96,9 +97,10 @@ TEST_F(Http, ARequestEndsWithItsSubscriptionEvenFromItsOwnProgress)
     const auto neverCalled = [](const HttpResponse&) { ADD_FAILURE(); };
     client.send({.url = server.url("/file")}, neverCalled).reset();
     Subscription pending;
-    pending = client.send(
-        {.url = server.url("/file"), .saveTo = dir.path() / "file", .onProgress = [&](auto, auto) { pending.reset(); }},
-        neverCalled);
+    pending = client.send({.url = server.url("/file"),
+                           .saveTo = FilePlace::at(dir.path() / "file"),
+                           .onProgress = [&](auto, auto) { pending.reset(); }},
+                          neverCalled);
 
     EXPECT_TRUE(test::waitFor([&] { return client.isIdle(); }, [&] { client.poll(); }));
 }

@@ -1,6 +1,7 @@
 #include "host/render/image.h"
 #include "host/storage/background_tasks.h"
 #include "host/storage/files.h"
+#include "host/storage/folder.h"
 #include "host/storage/key_value_store.h"
 #include "host/storage/md5.h"
 #include "host/storage/zip_archive.h"
@@ -51,10 +52,11 @@ TEST_F(Storage, UntrustedPathsStayInsideTheFolder)
     fs::create_symlink(dir.path() / "absent", root / "dangling");
     fs::create_symlink(root / "real", root / "alias");
 
+    // A link is written through nowhere, even one that stays inside: it could be changed once it was looked at.
     for (const char* path : {"", "/etc/x", "../x", "a/../../x", "a/..", "./a", "a//b", "a/", "a\\..\\b", "c:x", "a\nb",
-                             "out", "out/x", "dangling", "dangling/x"})
+                             "out", "out/x", "dangling", "dangling/x", "alias/a"})
         EXPECT_THROW(resolveInside(root, path), StorageError) << path;
-    for (const char* path : {"a", "new/folder/中文 b.png", "a..b/.c", "alias/a"})
+    for (const char* path : {"a", "new/folder/中文 b.png", "a..b/.c", "real/a"})
         EXPECT_EQ(resolveInside(root, path), root / path);
 }
 
@@ -102,8 +104,8 @@ TEST_F(Storage, APathDeepDownFoldersTakesTimeInLineWithItsDepth)
     const auto began = std::chrono::steady_clock::now();
     for (int file = 0; file < 100; ++file)
         EXPECT_EQ(resolveInside(root, T("%sf%d", folder, file)), root / T("%sf%d", folder, file));
-    EXPECT_EQ(resolveInside(root, folder + "alias/d/f"), root / (folder + "alias/d/f"));
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4));
+    EXPECT_THROW(resolveInside(root, folder + "alias/d/f"), StorageError);
     EXPECT_THROW(resolveInside(root, folder + "out/f"), StorageError);
 }
 
@@ -314,7 +316,8 @@ TEST_F(Storage, AnArchiveUnpacksOverOlderFiles)
 {
     const std::string large(200'000, 'x');
     dir.write("root/a/b.txt", "old");
-    ZipArchive(dir.write("in.zip", zipOf({{"a/", ""}, {"a/b.txt", large}, {"c/empty", ""}}))).extractTo(root);
+    ZipArchive(dir.write("in.zip", zipOf({{"a/", ""}, {"a/b.txt", large}, {"c/empty", ""}})))
+        .extractTo(Folder::at(root));
 
     EXPECT_EQ(readFile(root / "a/b.txt"), large);
     EXPECT_EQ(readFile(root / "c/empty"), "");
@@ -336,7 +339,7 @@ TEST_F(Storage, WhatStandsWhereAFileIsWrittenBeforeItsRenameGivesWayUnlessItIsAF
         {"written in one step", [&] { writeFileAtomically(file, "new"); }},
         {"unpacked",
          [&] {
-             ZipArchive(dir.write("in.zip", zipOf({{"file", "new"}}))).extractTo(root);
+             ZipArchive(dir.write("in.zip", zipOf({{"file", "new"}}))).extractTo(Folder::at(root));
          }},
     };
     for (const auto& [what, write] : writers) {
@@ -361,6 +364,23 @@ TEST_F(Storage, WhatStandsWhereAFileIsWrittenBeforeItsRenameGivesWayUnlessItIsAF
     }
 }
 
+TEST_F(Storage, DeletingAFolderDeletesTheLinksInItAndNothingTheyLeadTo)
+{
+    const auto precious = dir.write("outside/precious", "kept");
+    dir.write(root / "tree/a/b/file", "");
+    fs::create_directory_symlink(precious.parent_path(), root / "tree/a/folder");
+    fs::create_symlink(precious, root / "tree/file");
+    const auto tree = FilePlace::at(root / "tree");
+
+    std::stop_source quit;
+    quit.request_stop();
+    EXPECT_THROW(tree.remove(quit.get_token()), StorageError);
+    EXPECT_TRUE(fs::exists(root / "tree/a/b/file")) << "a stop request ends the deletion";
+    tree.remove();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "tree")));
+    EXPECT_EQ(readFile(precious), "kept");
+}
+
 TEST_F(Storage, HostileArchivesWriteNothing)
 {
     fs::create_directories(root);
@@ -379,7 +399,8 @@ TEST_F(Storage, HostileArchivesWriteNothing)
         {"no archive", "<html>"},
     };
     for (const auto& [what, bytes] : archives) {
-        EXPECT_THROW(ZipArchive(dir.write("in.zip", bytes), {1000, 2}).extractTo(root), StorageError) << what;
+        EXPECT_THROW(ZipArchive(dir.write("in.zip", bytes), {1000, 2}).extractTo(Folder::at(root)), StorageError)
+            << what;
         EXPECT_FALSE(fs::exists(dir.path() / "escaped")) << what;
         EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 1) << what;
     }

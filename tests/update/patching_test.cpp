@@ -361,6 +361,23 @@ TEST_F(Patching, FilesDeepDownAFolderHoldNoFrame)
         << std::chrono::duration<double>(longestFrame).count() << " s";
 }
 
+TEST_F(Patching, APathOfMoreFoldersThanAreMadeAtOnceElsewhereIsWritten)
+{
+    // The standard library refuses to make more than a thousand missing folders in one call.
+    std::string path;
+    for (int folder = 0; folder < 1001; ++folder)
+        path += "a/";
+    path += "b";
+    site.setPolicy([](const auto& request) {
+        return request.path.ends_with("/a/b") ? Reply{.status = 200, .body = "deep"} : Reply{};
+    });
+    site.publishTable("1.1.0", zipOf({{"t", tableOf({{path, "deep"}})}}));
+    site.announce("1.1.0");
+
+    EXPECT_EQ(restartAndUpdate(), "done");
+    EXPECT_EQ(patchedFiles(), (Files{{path, "deep"}}));
+}
+
 TEST_F(Patching, AProgressFileOfManyMegabytesIsReadWhileFramesGoOn)
 {
     // Far more than an update leaves: whatever stands in the data folder is read.

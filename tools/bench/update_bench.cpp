@@ -142,8 +142,45 @@ BENCHMARK(startOverAnInstalledTable)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+/// A folder of 100,000 files that the installed table no longer vouches for: the update goes on at once, and the time
+/// is that of the deletion, which runs beside it.
+void discardHundredThousandFiles(benchmark::State& state)
+{
+    UpdateRun run;
+    run.site.publish("1.1.0", {{"a", "A"}});
+    const LogCapture log;
+    const TempDir dir;
+    dir.write("package/info.json", R"({"version": "1.0.0"})");
+    dir.write("package/files.json", "{}");
+    const auto data = dir.path() / "data";
+    const auto old = dir.write(data / "update_root/updateInfo.zip", "junk").parent_path() / "old";
+    std::filesystem::create_directories(old);
+    for (int file = 0; file < 100'000; ++file)
+        std::ofstream(old / std::to_string(file)) << 'x';
+    UpdateClient client(dir.path());
+
+    Clock::duration longestFrame{};
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto began = Clock::now();
+        client.beginUpdate();
+        while (!client.hasStopped() || std::filesystem::exists(data / "vek_discarded")) {
+            const auto start = Clock::now();
+            client.frame();
+            longestFrame = std::max(longestFrame, Clock::now() - start);
+            ++state.counters["frames"].value;
+            if (client.hasStopped() && state.counters["update_ms"] == 0)
+                state.counters["update_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
+        }
+    }
+    if (!client.isDone || readTree(data / "update_root").size() != 2)
+        state.SkipWithError("the update did not leave the server's files alone in place");
+    state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longestFrame).count();
+}
+
 BENCHMARK(patchThousandSmallFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(installArchiveOf200MB)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(discardHundredThousandFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace moru::test

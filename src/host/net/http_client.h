@@ -1,11 +1,11 @@
 /// HTTP and HTTPS requests that never block the frame. Connections are kept alive and certificates are verified.
 #pragma once
 
+#include "host/storage/folder.h"
 #include "tool/signal.h"
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,7 +32,7 @@ struct HttpRequest {
     std::uint64_t maxBytes = std::uint64_t{8} << 20U;
 
     /// When set, the body of a 200 or 206 response is written here as it arrives; any other body is dropped.
-    std::filesystem::path saveTo{};
+    std::optional<FilePlace> saveTo{};
     /// Asks for the bytes from this position on. A 206 response is appended to `saveTo`; a 200 response starts it anew.
     std::optional<std::uint64_t> rangeStart{};
     /// Called once a poll while a body is saved: its bytes so far, and the position in the file at which it starts.

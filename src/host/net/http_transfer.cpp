@@ -94,7 +94,7 @@ int HttpTransfer::status() const
 
 bool HttpTransfer::savesBody() const
 {
-    return !_request.saveTo.empty() && (status() == OK || status() == PARTIAL_CONTENT);
+    return _request.saveTo && (status() == OK || status() == PARTIAL_CONTENT);
 }
 
 bool HttpTransfer::take(std::string_view piece)
@@ -106,7 +106,7 @@ bool HttpTransfer::take(std::string_view piece)
             return refuseAsTooLarge();
         if (_file)
             _file->write(piece);
-        else if (_request.saveTo.empty())
+        else if (!_request.saveTo)
             _response.body += piece;
         _received += piece.size();
         return true;
@@ -124,7 +124,7 @@ bool HttpTransfer::openFile()
             !std::string_view(range->value).starts_with("bytes " + std::to_string(_startPos) + "-"))
             return refuse(HttpFailure::Network, "the server sent another range than was asked for");
     }
-    _file.emplace(_request.saveTo, _startPos > 0 ? FileWriter::Mode::Append : FileWriter::Mode::Replace);
+    _file.emplace(*_request.saveTo, _startPos > 0 ? FileWriter::Mode::Append : FileWriter::Mode::Replace);
     return true;
 }
 

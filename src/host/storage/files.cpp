@@ -1,5 +1,7 @@
 #include "host/storage/files.h"
 
+#include "host/storage/folder.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -26,14 +28,6 @@ void createFoldersOf(const fs::path& file)
     if (file.has_parent_path())
         fs::create_directories(file.parent_path(), error);
     check(error, file);
-}
-
-RegularFile openRegularFile(const fs::path& file, int flags)
-{
-    RegularFile opened(file, flags);
-    if (!opened.isOpen())
-        throw StorageError(file, opened.problem());
-    return opened;
 }
 
 /// Enough of a path that may be megabytes long to tell which one it is.
@@ -71,26 +65,17 @@ void requireRoomFor(const fs::path& root, std::string_view relative)
     }
 }
 
-fs::path followLinks(const fs::path& path)
-{
-    std::error_code error;
-    auto real = fs::weakly_canonical(path, error);
-    check(error, path);
-    return real.has_filename() ? real : real.parent_path();
-}
-
 } // namespace
 
 StorageError::StorageError(const fs::path& file, std::string_view problem)
     : std::runtime_error(file.string() + ": " + std::string(problem))
 {}
 
-FileWriter::FileWriter(fs::path file, Mode mode) : _file(std::move(file))
-{
-    createFoldersOf(_file);
-    // Not through a link: whoever could plant one would choose where we write.
-    _output = openRegularFile(_file, O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == Mode::Append ? O_APPEND : O_TRUNC));
-}
+FileWriter::FileWriter(const FilePlace& file, Mode mode)
+    : _file(file.path()), _output(file.open(O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC)))
+{}
+
+FileWriter::FileWriter(const fs::path& file, Mode mode) : FileWriter(FilePlace::at(file), mode) {}
 
 FileWriter::~FileWriter() = default;
 
@@ -111,7 +96,13 @@ void FileWriter::sync()
         throw StorageError(_file, lastSystemError());
 }
 
-FileReader::FileReader(fs::path file) : _file(std::move(file)), _input(openRegularFile(_file, O_RDONLY)) {}
+FileReader::FileReader(fs::path file) : _file(std::move(file)), _input(_file, O_RDONLY)
+{
+    if (!_input.isOpen())
+        throw StorageError(_file, _input.problem());
+}
+
+FileReader::FileReader(const FilePlace& file) : _file(file.path()), _input(file.open(O_RDONLY)) {}
 
 FileReader::~FileReader() = default;
 
@@ -142,60 +133,14 @@ std::uint64_t getFileSize(const fs::path& file)
     return error ? 0 : size;
 }
 
-void syncFile(const fs::path& file)
-{
-    FileWriter(file, FileWriter::Mode::Append).sync();
-}
-
 fs::path partialPath(const fs::path& file)
 {
     return fs::path(file) += PARTIAL_SUFFIX;
 }
 
-fs::path freshPartialPath(const fs::path& file)
-{
-    auto partial = partialPath(file);
-    removeUnlessFolder(partial);
-    return partial;
-}
-
 void writeFileAtomically(const fs::path& file, std::string_view content)
 {
-    const auto partial = freshPartialPath(file);
-    try {
-        FileWriter writer(partial);
-        writer.write(content);
-        writer.sync();
-        replaceFile(partial, file);
-    } catch (const StorageError&) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        throw;
-    }
-}
-
-void replaceFile(const fs::path& source, const fs::path& target)
-{
-    createFoldersOf(target);
-    std::error_code error;
-    fs::rename(source, target, error);
-    check(error, target);
-}
-
-void remove(const fs::path& path)
-{
-    std::error_code error;
-    fs::remove_all(path, error);
-    check(error, path);
-}
-
-void removeUnlessFolder(const fs::path& path)
-{
-    std::error_code error;
-    if (fs::is_directory(fs::symlink_status(path, error)))
-        return;
-    fs::remove(path, error);
-    check(error, path);
+    FilePlace::at(file).write([&](FileWriter& writer) { writer.write(content); });
 }
 
 bool isPlainRelativePath(std::string_view path)
@@ -215,31 +160,15 @@ fs::path resolveInside(const fs::path& root, std::string_view relative)
         throw StorageError(shortened(relative), "not a plain relative path");
     // Each segment is looked up in the folder that the one before opened: looking up the path so far for each would
     // cost the square of its depth.
-    constexpr int FOLDER = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    Descriptor folder(::open(root.c_str(), FOLDER));
+    Descriptor folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen() && errno != ENOENT)
         throw StorageError(root, lastSystemError());
     for (std::size_t start = 0; start < relative.size() && folder.isOpen();) {
         const auto end = std::min(relative.find('/', start), relative.size());
-        const std::string segment(relative.substr(start, end - start));
-        start = end + 1;
-        const auto path = [&] { return root / relative.substr(0, end); };
-        int next = ::openat(folder.get(), segment.c_str(), FOLDER | O_NOFOLLOW);
-        // A link is refused as no folder, or as a loop: only a look at it tells it from a file.
-        struct stat status {};
-        if (next < 0 && (errno == ELOOP || errno == ENOTDIR) &&
-            ::fstatat(folder.get(), segment.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)) {
-            // A dangling link cannot be followed to see where it ends.
-            std::error_code missing;
-            const auto inside = followLinks(path()).lexically_relative(followLinks(root));
-            if (!fs::exists(path(), missing) || inside.empty() || *inside.begin() == "..")
-                throw StorageError(path(), "leads out of " + root.string());
-            next = ::openat(folder.get(), segment.c_str(), FOLDER);
-        }
         // Nothing can stand below what is not there or is no folder, which ends the walk.
-        if (next < 0 && errno != ENOENT && errno != ENOTDIR)
-            throw StorageError(path(), lastSystemError());
-        folder.reset(next);
+        folder =
+            openFolderIn(folder.get(), std::string(relative.substr(start, end - start)), root, relative.substr(0, end));
+        start = end + 1;
     }
     return root / relative;
 }

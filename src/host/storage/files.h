@@ -19,13 +19,17 @@ public:
     StorageError(const std::filesystem::path& file, std::string_view problem);
 };
 
-/// Writes a regular file without buffering, creating its folders. Every failure, a full disk included, is a
-/// StorageError.
+class FilePlace;
+
+/// Writes a regular file without buffering. Every failure, a full disk included, is a StorageError.
 class FileWriter {
 public:
     enum class Mode { Replace, Append };
 
-    explicit FileWriter(std::filesystem::path file, Mode mode = Mode::Replace);
+    /// Never through a link: whoever could plant one would choose where we write.
+    explicit FileWriter(const FilePlace& file, Mode mode = Mode::Replace);
+    /// A file whose path the client trusts, its folders made when they are missing.
+    explicit FileWriter(const std::filesystem::path& file, Mode mode = Mode::Replace);
     ~FileWriter();
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
@@ -44,6 +48,8 @@ class FileReader {
 public:
     /// Never waits to open, and refuses anything but a regular file.
     explicit FileReader(std::filesystem::path file);
+    /// Never through a link either.
+    explicit FileReader(const FilePlace& file);
     ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
@@ -72,39 +78,22 @@ private:
 /// The size in bytes, 0 when there is no such file.
 std::uint64_t getFileSize(const std::filesystem::path& file);
 
-/// Returns once the content of an existing file would survive a loss of power.
-void syncFile(const std::filesystem::path& file);
-
 inline constexpr std::string_view PARTIAL_SUFFIX = ".partial";
 
 /// The name under which a file is written before it is renamed into place.
 std::filesystem::path partialPath(const std::filesystem::path& file);
 
-/// The same name, with whatever stood there deleted, so that the writer makes a file of its own: a FIFO or a device
-/// there refuses the writer for good, and writing into a second name of another file would change that file. A folder
-/// stays, and the writer fails on it.
-std::filesystem::path freshPartialPath(const std::filesystem::path& file);
-
-/// Writes beside the file and renames the result into place.
+/// Writes beside a file whose path the client trusts and renames the result into place.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view content);
-
-/// Renames a file over another in one step, creating the target's folders.
-void replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
-
-/// Deletes a file, or a folder with everything in it. Links are deleted, never followed. A missing path is no error.
-void remove(const std::filesystem::path& path);
-
-/// Deletes whatever stands at the path but a folder, which may hold what someone put there. A missing path is no error.
-void removeUnlessFolder(const std::filesystem::path& path);
 
 /// True for "a/b.png"; false for a path that is empty or absolute, or has an empty, "." or ".." segment, a
 /// backslash, a colon or a control character.
 bool isPlainRelativePath(std::string_view path);
 
 /// Joins a folder and an untrusted relative path. Throws StorageError unless the path is plain, could name a file
-/// there (it and its partial name within the system's limits for a path and a name) and, with symbolic links
-/// followed, stays inside the folder. Refusing a path that is too long costs no more than reading it, and looking at
-/// one costs time in line with its depth.
+/// there (it and its partial name within the system's limits for a path and a name) and passes through no symbolic
+/// link, which is never followed where the path is written. Refusing a path that is too long costs no more than
+/// reading it, and looking at one costs time in line with its depth.
 std::filesystem::path resolveInside(const std::filesystem::path& root, std::string_view relative);
 
 } // namespace moru::host

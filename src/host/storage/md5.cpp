@@ -1,6 +1,6 @@
 #include "host/storage/md5.h"
 
-#include "host/storage/files.h"
+#include "host/storage/folder.h"
 
 #include <openssl/evp.h>
 
@@ -36,16 +36,8 @@ private:
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _context{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
 };
 
-} // namespace
-
-std::string md5(std::string_view bytes)
-{
-    Digest digest;
-    digest.add(bytes);
-    return digest.finish();
-}
-
-std::optional<std::string> md5file(const std::filesystem::path& file, const std::stop_token& stop)
+template <typename File>
+std::optional<std::string> digestOf(const File& file, const std::stop_token& stop)
 {
     try {
         FileReader input(file);
@@ -60,6 +52,25 @@ std::optional<std::string> md5file(const std::filesystem::path& file, const std:
     } catch (const StorageError&) {
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::string md5(std::string_view bytes)
+{
+    Digest digest;
+    digest.add(bytes);
+    return digest.finish();
+}
+
+std::optional<std::string> md5file(const std::filesystem::path& file, const std::stop_token& stop)
+{
+    return digestOf(file, stop);
+}
+
+std::optional<std::string> md5file(const FilePlace& file, const std::stop_token& stop)
+{
+    return digestOf(file, stop);
 }
 
 } // namespace moru::host

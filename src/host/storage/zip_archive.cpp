@@ -1,6 +1,6 @@
 #include "host/storage/zip_archive.h"
 
-#include "host/storage/files.h"
+#include "host/storage/folder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,29 +69,19 @@ std::string ZipArchive::read(const Entry& entry) const
     return content;
 }
 
-void ZipArchive::extractTo(const std::filesystem::path& folder, const std::stop_token& stop) const
+void ZipArchive::extractTo(const Folder& folder, const std::stop_token& stop) const
 {
     for (const auto& entry : _entries)
-        resolveInside(folder, entry.name);
+        resolveInside(folder.path(), entry.name);
 
-    for (const auto& entry : _entries) {
-        const auto target = folder / entry.name;
-        const auto partial = freshPartialPath(target);
-        try {
-            FileWriter writer(partial);
+    for (const auto& entry : _entries)
+        folder.place(entry.name).write([&](FileWriter& writer) {
             stream(entry, [&](std::string_view piece) {
                 if (stop.stop_requested())
                     throw StorageError(_file, "unpacking was stopped");
                 writer.write(piece);
             });
-            writer.sync();
-            replaceFile(partial, target);
-        } catch (const StorageError&) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            throw;
-        }
-    }
+        });
 }
 
 void ZipArchive::stream(const Entry& entry, const std::function<void(std::string_view)>& consume) const

@@ -14,6 +14,8 @@ struct zip;
 
 namespace moru::host {
 
+class Folder;
+
 struct ZipLimits {
     std::uint64_t maxUnpackedBytes = std::uint64_t{2} << 30U;
     std::uint64_t maxEntries = 100'000;
@@ -36,8 +38,9 @@ public:
 
     std::string read(const Entry& entry) const;
 
-    /// Checks every target before it writes the first. Each file appears whole or not at all.
-    void extractTo(const std::filesystem::path& folder, const std::stop_token& stop = {}) const;
+    /// Checks every target before it writes the first, and writes each through the folder. Each file appears whole or
+    /// not at all.
+    void extractTo(const Folder& folder, const std::stop_token& stop = {}) const;
 
 private:
     void stream(const Entry& entry, const std::function<void(std::string_view)>& consume) const;
