@@ -8,6 +8,7 @@
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
 #include "support/web/zip_writer.h"
+#include "support/work_done.h"
 #include "tool/language.h"
 #include "tool/resources.h"
 
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -83,7 +85,8 @@ TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
     };
     for (const auto& [path, problem] : cases) {
         SCOPED_TRACE(testing::Message() << path.size() << " bytes, " << path.substr(0, 40));
-        const auto began = std::chrono::steady_clock::now();
+        // Looking at each of the millions of segments takes more than a second of this thread.
+        const auto began = test::threadCpuTime();
         try {
             const auto resolved = resolveInside(root, path);
             EXPECT_EQ(resolved, root / path);
@@ -92,7 +95,8 @@ TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
             EXPECT_THAT(error.what(), testing::HasSubstr(problem.empty() ? "no error" : problem));
             EXPECT_LT(std::string_view(error.what()).size(), 200U) << "names the path in short";
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+        const auto took = test::threadCpuTime() - began;
+        EXPECT_LT(took, std::chrono::milliseconds(500)) << test::cpuText(took);
     }
 }
 
@@ -105,11 +109,12 @@ TEST_F(Storage, APathDeepDownFoldersTakesTimeInLineWithItsDepth)
     fs::create_directory_symlink(root / "d", root / (folder + "alias"));
     fs::create_directory_symlink(dir.path(), root / (folder + "out"));
 
-    const auto began = std::chrono::steady_clock::now();
+    const auto began = test::threadCpuTime();
     for (int file = 0; file < 100; ++file)
         EXPECT_EQ(resolveInside(root, T("%sf%d", folder, file)), root / T("%sf%d", folder, file));
     EXPECT_EQ(resolveInside(root, folder + "alias/d/f"), root / (folder + "alias/d/f"));
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4));
+    const auto took = test::threadCpuTime() - began;
+    EXPECT_LT(took, std::chrono::seconds(4)) << test::cpuText(took);
     EXPECT_THROW(resolveInside(root, folder + "out/f"), StorageError);
 }
 
@@ -157,8 +162,8 @@ TEST_F(Storage, DigestsOfFiles)
     EXPECT_EQ(md5file(dir.path()), std::nullopt);
 }
 
-/// A FIFO where a file belongs: whoever opens one end of it waits for the other. After a while the FIFO opens both
-/// ends itself, so that code which waits makes its test fail rather than hang.
+/// A FIFO where a file belongs: whoever opens one end of it waits for the other. After a long while the FIFO opens
+/// both ends itself, again and again, so that code which waits makes its test fail rather than hang.
 class PlantedFifo {
 public:
     explicit PlantedFifo(fs::path file) : _file(std::move(file))
@@ -166,17 +171,19 @@ public:
         fs::create_directories(_file.parent_path());
         if (::mkfifo(_file.c_str(), S_IRUSR | S_IWUSR) != 0)
             throw std::system_error(errno, std::generic_category(), "mkfifo");
-        _rescue = std::jthread([file = _file](const std::stop_token& stop) {
+        _rescue = std::jthread([this](const std::stop_token& stop) {
             std::mutex mutex;
             std::condition_variable_any never;
             std::unique_lock lock(mutex);
-            never.wait_for(lock, stop, std::chrono::seconds(2), [] { return false; });
-            if (stop.stop_requested())
-                return;
-            // A reader that got in reads to the end once this closes again.
-            const int bothEnds = ::open(file.c_str(), O_RDWR | O_NONBLOCK);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            ::close(bothEnds);
+            for (std::chrono::milliseconds patience = test::PATIENCE / 6;
+                 !never.wait_for(lock, stop, patience, [] { return false; }) && !stop.stop_requested();
+                 patience = std::chrono::milliseconds(100)) {
+                _wasNeeded = true;
+                // A reader that got in reads to the end once this closes again.
+                const int bothEnds = ::open(_file.c_str(), O_RDWR | O_NONBLOCK);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                ::close(bothEnds);
+            }
         });
     }
 
@@ -190,8 +197,12 @@ public:
     PlantedFifo(const PlantedFifo&) = delete;
     PlantedFifo& operator=(const PlantedFifo&) = delete;
 
+    /// Whether something waited on it for so long that it had to open its ends itself.
+    bool wasNeeded() const { return _wasNeeded; }
+
 private:
     fs::path _file;
+    std::atomic<bool> _wasNeeded = false;
     std::jthread _rescue;
 };
 
@@ -214,9 +225,8 @@ TEST_F(Storage, NoneWaitsOnAFifoInTheFilesPlace)
     };
     for (const auto& [use, check] : uses) {
         const PlantedFifo fifo(root / "fifo");
-        const auto began = std::chrono::steady_clock::now();
         check(root / "fifo");
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << use;
+        EXPECT_FALSE(fifo.wasNeeded()) << use << ": it waited on the FIFO";
     }
 }
 
@@ -235,16 +245,12 @@ TEST_F(Storage, AFifoSwappedInAfterTheFileWasLookedAtIsNotWaitedOnEither)
     });
 
     int reads = 0;
-    std::chrono::steady_clock::duration longest{};
-    for (const auto began = std::chrono::steady_clock::now();
-         std::chrono::steady_clock::now() - began < std::chrono::milliseconds(500);) {
-        const auto before = std::chrono::steady_clock::now();
+    for (int attempt = 0; attempt < 50'000 && !fifo.wasNeeded(); ++attempt) {
         const auto content = readFile(file);
-        longest = std::max(longest, std::chrono::steady_clock::now() - before);
         reads += content == "content" ? 1 : 0;
         EXPECT_THAT(content, testing::AnyOf(std::nullopt, "content"));
     }
-    EXPECT_LT(longest, std::chrono::seconds(1));
+    EXPECT_FALSE(fifo.wasNeeded()) << "a read waited on the FIFO";
     EXPECT_GT(reads, 0);
 }
 
