@@ -69,14 +69,8 @@ TEST_F(LongCheck, AQuitWhileTheLongestScriptListIsReadEndsTheReading)
     const auto wholeList = serveLongestListToRead(site) * sizeof(nlohmann::json);
     ChildProcess client = startClient();
     const pid_t program = client.id().value();
-    const auto isListFetched = [&] {
-        return std::ranges::any_of(site.takeRequests(), [](const WebServer::Request& request) {
-            return request.path.ends_with("update_scripts.json");
-        });
-    };
-    ASSERT_TRUE(waitFor(isListFetched, [] {}));
-    // The work that reads the list is the first to begin once the list has come. The quit follows at once.
-    const pid_t reader = awaitFileWork(program, fileWork(program));
+    // The quit follows at once.
+    const pid_t reader = awaitListReading(site, program);
     ASSERT_NE(reader, 0);
     const auto atQuit = residentBytes(program);
     client.signal(SIGTERM);

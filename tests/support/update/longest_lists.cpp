@@ -6,6 +6,7 @@
 #include "support/work_done.h"
 #include "tool/language.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace moru::test {
@@ -77,15 +78,24 @@ std::set<pid_t> fileWork(pid_t program)
     return threads;
 }
 
-pid_t awaitFileWork(pid_t program, const std::set<pid_t>& before)
+pid_t awaitListReading(UpdateSite& site, pid_t program)
 {
-    pid_t found = 0;
+    const auto isListFetched = [&] {
+        return std::ranges::any_of(site.takeRequests(), [](const WebServer::Request& request) {
+            return request.path.ends_with("update_scripts.json");
+        });
+    };
+    if (!waitFor(isListFetched, [] {}))
+        return 0;
+    // The work that reads the list is the first to begin once the list has come.
+    const auto before = fileWork(program);
+    pid_t reader = 0;
     const auto hasBegun = [&] {
         for (const pid_t thread : fileWork(program))
-            found = before.contains(thread) ? found : thread;
-        return found != 0;
+            reader = before.contains(thread) ? reader : thread;
+        return reader != 0;
     };
-    return waitFor(hasBegun, [] {}) ? found : 0;
+    return waitFor(hasBegun, [] {}) ? reader : 0;
 }
 
 } // namespace moru::test

@@ -35,7 +35,8 @@ std::size_t serveLongestListToRead(const UpdateSite& site);
 /// The ids of the program's threads of file work as they are now.
 std::set<pid_t> fileWork(pid_t program);
 
-/// Waits for a thread of file work that is not among those given. 0 when none begins within the patience.
-pid_t awaitFileWork(pid_t program, const std::set<pid_t>& before);
+/// Waits until the program has asked the site for its script list and the file work that reads it has begun, and
+/// gives that work's thread. 0 when either has not happened within the patience.
+pid_t awaitListReading(UpdateSite& site, pid_t program);
 
 } // namespace moru::test
