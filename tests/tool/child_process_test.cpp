@@ -86,16 +86,16 @@ TEST(ChildProcess, NeverSignalsAProgramOnceItHasBeenReaped)
         {"a stop failed", true, [] { return pause(); },
          [&](ChildProcess& child) { ignoreFailure([&] { child.stop(SIGTERM, std::chrono::seconds(5)); }); }},
     };
-    for (const auto& [name, isReapedBySystem, main, end] : cases) {
-        SCOPED_TRACE(name);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
         // In a copy of this process, which the filter would end.
         ChildProcess sandbox([&] {
             std::optional<ChildrenReapedBySystem> reaped;
-            if (isReapedBySystem)
+            if (test.isReapedBySystem)
                 reaped.emplace();
-            ChildProcess child(main);
+            ChildProcess child(test.main);
             const pid_t id = child.id().value();
-            end(child);
+            test.end(child);
             forbidSignalsTo(id);
             child.signal(SIGTERM);
             ignoreFailure([&] { child.stop(SIGKILL, std::chrono::seconds(5)); });
