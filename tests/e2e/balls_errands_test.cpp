@@ -59,10 +59,10 @@ TEST_F(BallsErrands, UpgradeACard)
     client.waitFor("view_ball_information/'火摩露'");
     client.tap("imgBtnBallUp", 0);
 
-    client.waitFor("view_ball_upgrade", 5);
+    client.waitFor("view_ball_upgrade");
     EXPECT_EQ(client.text("view_ball_upgrade/textnumLv"), "LV.6");
     EXPECT_EQ(client.text("view_ball_upgrade/textnumProgress"), "14/100");
-    ASSERT_TRUE(client.waitUntil([&] { return !client.has("view_ball_upgrade"); }, 5));
+    ASSERT_TRUE(client.waitUntil([&] { return !client.has("view_ball_upgrade"); }));
     EXPECT_EQ(client.text("view_ball_information/textCost"), "1000");
     EXPECT_EQ(client.text("topNode/textnumCoin"), std::to_string(gold - 400));
 
@@ -86,7 +86,7 @@ TEST_F(BallsErrands, DragAMoruIntoTheDeckAndTakeItIntoTheNextMatch)
     test::openPage(client, "battle");
     client.tap("spbtnCompeting");
     client.tap("imgbtnMatch");
-    ASSERT_TRUE(client.waitUntil([] { return battle_data().getMyPlayerInfo().balls[2].qxType == 7; }, 30));
+    ASSERT_TRUE(client.waitUntil([] { return battle_data().getMyPlayerInfo().balls[2].qxType == 7; }));
     EXPECT_EQ(battle_data().getMyPlayerInfo().balls[2].lv, 3);
 }
 

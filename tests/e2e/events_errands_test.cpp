@@ -24,7 +24,7 @@ struct EventsErrands : testing::Test, test::OnlineClient {
     /// Waits for the pop-up that shows what was received, and closes it.
     void closeReward()
     {
-        client.waitFor("imgbtnOpen", 10);
+        client.waitFor("imgbtnOpen");
         client.tap("imgbtnOpen");
     }
 

@@ -44,7 +44,7 @@ TEST_F(ShopErrands, BuyABoxAndSeeItsCards)
     client.tap("pnl_royal_box_shop/pnlNomalShopDetail/'150'");
     EXPECT_EQ(client.text("view_reward_box_detail/textnumCost"), "150");
     client.tap("imgbtnOpen");
-    client.waitFor("view_reward_show", 30);
+    client.waitFor("view_reward_show");
     EXPECT_GT(client.count("view_reward_show/textName"), 0);
     EXPECT_EQ(sent("rpc_server_market_buy"), 1);
     EXPECT_EQ(client.text("topNode/textnumDiamond"), std::to_string(diamonds - 150));
@@ -124,7 +124,7 @@ TEST_F(ShortDays, ACountdownThatEndsAsksOnceAndTheAnswerStartsItAgain)
     ASSERT_FALSE(countdown.getString().empty());
     client.run(daySeconds + 1);
     EXPECT_EQ(sent("rpc_server_market_daily_special_info"), 1);
-    EXPECT_TRUE(client.waitUntil([&] { return !countdown.getString().empty(); }, 10));
+    EXPECT_TRUE(client.waitUntil([&] { return !countdown.getString().empty(); }));
     EXPECT_EQ(sent("rpc_server_market_daily_special_info"), 1);
 }
 

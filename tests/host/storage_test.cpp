@@ -12,6 +12,7 @@
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
 #include "support/web/zip_writer.h"
+#include "support/work_done.h"
 #include "tool/language.h"
 #include "tool/resources.h"
 
@@ -81,7 +82,8 @@ TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
     };
     for (const auto& [path, problem] : cases) {
         SCOPED_TRACE(testing::Message() << path.size() << " bytes, " << path.substr(0, 40));
-        const auto began = std::chrono::steady_clock::now();
+        // Looking at each of the millions of segments takes more than a second of this thread.
+        const auto began = test::threadCpuTime();
         try {
             const auto resolved = resolveInside(root, path);
             EXPECT_EQ(resolved, root / path);
@@ -90,7 +92,8 @@ TEST_F(Storage, PathsThatNoFileCanHaveAreRefusedAtOnce)
             EXPECT_THAT(error.what(), testing::HasSubstr(problem.empty() ? "no error" : problem));
             EXPECT_LT(std::string_view(error.what()).size(), 200U) << "names the path in short";
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+        const auto took = test::threadCpuTime() - began;
+        EXPECT_LT(took, std::chrono::milliseconds(500)) << test::cpuText(took);
     }
 }
 
@@ -101,10 +104,11 @@ TEST_F(Storage, APathDeepDownFoldersTakesTimeInLineWithItsDepth)
     fs::create_directory_symlink(root / "d", root / (folder + "alias"));
     fs::create_directory_symlink(dir.path(), root / (folder + "out"));
 
-    const auto began = std::chrono::steady_clock::now();
+    const auto began = test::threadCpuTime();
     for (int file = 0; file < 100; ++file)
         EXPECT_EQ(resolveInside(root, T("%sf%d", folder, file)), root / T("%sf%d", folder, file));
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4));
+    const auto took = test::threadCpuTime() - began;
+    EXPECT_LT(took, std::chrono::seconds(4)) << test::cpuText(took);
     EXPECT_THROW(resolveInside(root, folder + "alias/d/f"), StorageError);
     EXPECT_THROW(resolveInside(root, folder + "out/f"), StorageError);
 }

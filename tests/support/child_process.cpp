@@ -35,19 +35,6 @@ int exitCodeOf(int status)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-/// The exit code of a program that has ended; nothing while it runs (with WNOHANG). A wait that fails has no exit
-/// code to give, and must not pass for one.
-std::optional<int> reap(pid_t pid, int options)
-{
-    int status = 0;
-    pid_t reaped = 0;
-    while ((reaped = waitpid(pid, &status, options)) < 0 && errno == EINTR) {
-    }
-    if (reaped < 0)
-        throw std::system_error(errno, std::generic_category(), "waitpid");
-    return reaped == 0 ? std::nullopt : std::optional(exitCodeOf(status));
-}
-
 } // namespace
 
 ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments)
@@ -103,19 +90,23 @@ std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds pati
     return std::nullopt;
 }
 
-int ChildProcess::stop(int signal)
+void ChildProcess::signal(int signal)
 {
-    if (!_exitCode)
+    if (!_exitCode && !_lost)
         kill(_pid, signal);
-    return wait();
 }
 
-int ChildProcess::stop(int signal, std::chrono::milliseconds patience)
+int ChildProcess::wait()
 {
-    if (!_exitCode)
-        kill(_pid, signal);
+    while (!_exitCode)
+        reap(0);
+    return *_exitCode;
+}
+
+int ChildProcess::wait(std::chrono::milliseconds patience)
+{
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (!_exitCode && !(_exitCode = reap(_pid, WNOHANG))) {
+    while (!reap(WNOHANG)) {
         if (std::chrono::steady_clock::now() > deadline)
             return stop(SIGKILL);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -123,11 +114,41 @@ int ChildProcess::stop(int signal, std::chrono::milliseconds patience)
     return *_exitCode;
 }
 
-int ChildProcess::wait()
+int ChildProcess::stop(int signal)
 {
-    if (!_exitCode)
-        _exitCode = reap(_pid, 0);
-    return *_exitCode;
+    this->signal(signal);
+    return wait();
+}
+
+int ChildProcess::stop(int signal, std::chrono::milliseconds patience)
+{
+    this->signal(signal);
+    return wait(patience);
+}
+
+std::optional<pid_t> ChildProcess::id() const
+{
+    return _exitCode || _lost ? std::nullopt : std::optional(_pid);
+}
+
+std::optional<int> ChildProcess::reap(int options)
+{
+    if (_lost)
+        throw std::system_error(*_lost, "waitpid");
+    if (_exitCode)
+        return _exitCode;
+    int status = 0;
+    pid_t reaped = 0;
+    while ((reaped = waitpid(_pid, &status, options)) < 0 && errno == EINTR) {
+    }
+    // A wait that fails has no exit code to give, and must not pass for one.
+    if (reaped < 0) {
+        _lost = std::error_code(errno, std::generic_category());
+        throw std::system_error(*_lost, "waitpid");
+    }
+    if (reaped > 0)
+        _exitCode = exitCodeOf(status);
+    return _exitCode;
 }
 
 } // namespace moru::test

@@ -1,8 +1,10 @@
+#include "support/work_done.h"
 #include "tool/json_reader.h"
 #include "tool/json_view.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <stop_token>
 
 namespace moru {
@@ -131,6 +133,29 @@ TEST(JsonReader, AStopRequestEndsTheReadingAtTheValueItReached)
     EXPECT_EQ(fault->byte, 1U);
     EXPECT_THROW(JsonDocument("list", text, stop.get_token()), ReadingStopped);
     EXPECT_EQ(std::get<json>(readJson(text, 16)).size(), text.size() / 2);
+}
+
+TEST(JsonReader, TakesTimeInLineWithTheLength)
+{
+    // Empty objects in an array made the library's own depth callback cost the square of their number. Judged by this
+    // thread's CPU time, the least of a few runs: the time that other work on the machine takes counts for nothing.
+    const auto cost = [](int objects) {
+        std::string text = "[{}";
+        for (int object = 1; object < objects; ++object)
+            text += ",{}";
+        text += "]";
+        auto least = std::chrono::nanoseconds::max();
+        for (int run = 0; run < 3; ++run) {
+            const auto began = test::threadCpuTime();
+            EXPECT_EQ(std::get<json>(readJson(text, 64)).size(), objects);
+            least = std::min(least, test::threadCpuTime() - began);
+        }
+        return least;
+    };
+    // Sixteen times as long: linear time takes sixteen times as much, the square 256 times.
+    const auto shorter = cost(10'000);
+    const auto longer = cost(160'000);
+    EXPECT_LT(longer, shorter * 48) << test::cpuText(longer) << " against " << test::cpuText(shorter);
 }
 
 TEST(JsonReader, ADocumentNamesItsFaultAndWhereItIs)

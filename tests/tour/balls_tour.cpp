@@ -67,7 +67,7 @@ TEST_P(Tour, MoruInformation)
     shot("moru_information");
 
     client.tap("imgBtnBallUp", 0);
-    client.waitFor("view_ball_upgrade", 5);
+    client.waitFor("view_ball_upgrade");
     client.run(0.6);
     shot("upgrade_celebration");
     client.run(2.5);

@@ -30,7 +30,7 @@ TEST_P(Tour, Shop)
     client.waitFor("view_reward_box_detail");
     shot("shop_box_detail");
     client.tap("imgbtnOpen");
-    client.waitFor("view_reward_show", 30);
+    client.waitFor("view_reward_show");
     // The cards fly in before the list settles.
     client.run(3);
     shot("shop_purchase_result");

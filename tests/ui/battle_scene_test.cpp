@@ -8,6 +8,7 @@
 #include "support/client/offline_client.h"
 #include "support/client/offline_match.h"
 #include "support/log_capture.h"
+#include "support/work_done.h"
 #include "ui/base/common_message_pop_layer.h"
 #include "ui/battle_scene/random_boss_pop_layer.h"
 #include "ui/tool/color_tool.h"
@@ -291,14 +292,15 @@ TEST_F(Battle, AHugePhaseTextRightAfterConnectIsRefusedAndTheRoundStillOpensOnTi
         text += ",{}";
     text += "]";
     const test::LogCapture log;
-    const auto began = std::chrono::steady_clock::now();
+    // Reading it in time that grows with the square of its length took most of a minute of this thread.
+    const auto began = test::threadCpuTime();
     match.wait();
     peer.pushPhase("connect");
     peer.push(pto::rpc_client_brpc_proto{text});
     client.run(0.6);
     stepUntilReported("roundReady");
-    const auto took = std::chrono::steady_clock::now() - began;
-    EXPECT_LT(took, std::chrono::seconds(5)) << std::chrono::duration<double>(took).count() << " s";
+    const auto took = test::threadCpuTime() - began;
+    EXPECT_LT(took, std::chrono::seconds(5)) << test::cpuText(took);
     EXPECT_TRUE(log.contains("a phase message must be a JSON object with the text \"action\""));
 }
 

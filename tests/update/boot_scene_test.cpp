@@ -7,6 +7,7 @@
 #include "support/long_paths.h"
 #include "support/module/fake_server.h"
 #include "support/open_watch.h"
+#include "support/work_done.h"
 #include "tool/resources.h"
 #include "ui/base/common_message_pop_layer.h"
 #include "update/update_fixture.h"
@@ -19,9 +20,7 @@ namespace moru::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-using std::chrono::seconds;
 
 std::string packagedWith(const std::string& path, std::string_view original, std::string_view replacement)
 {
@@ -60,12 +59,11 @@ struct Booting : UpdateFixture {
     /// An installed script that takes seconds to read, and no room on the disk: it is all one hole.
     void listHugeScript(const std::string& served)
     {
-        const auto file = root / "scripts/huge.bin";
-        fs::create_directories(file.parent_path());
-        std::ofstream{file}.close();
-        fs::resize_file(file, std::uintmax_t{1} << 30U);
+        fs::create_directories(hugeScript.parent_path());
+        std::ofstream{hugeScript}.close();
+        fs::resize_file(hugeScript, HUGE_SCRIPT_BYTES);
         site.files().write("scripts/live/scripts/huge.bin", served);
-        listScript(file, host::md5(served), 1);
+        listScript(hugeScript, host::md5(served), 1);
     }
 
     /// Steps until the script list has been fetched and handed over.
@@ -80,41 +78,46 @@ struct Booting : UpdateFixture {
         EXPECT_TRUE(waitFor(isHandedOver, [this] { step(); }));
     }
 
-    /// Boots, drawing every frame, until the general failure alert shows, and gives how long that took. The first
-    /// frame, which builds the scene, is not among those timed.
-    Clock::duration bootUntilTheAlert()
+    /// Boots, drawing every frame, until the general failure alert shows. The first frame, which builds the scene, is
+    /// not among those timed.
+    void bootUntilTheAlert()
     {
-        const auto began = Clock::now();
         start().drawEveryFrame();
         app->step();
         const host::SystemAlerts& alerts = host::Platform::getInstance().alerts();
         EXPECT_TRUE(waitFor([&] { return alerts.current() != nullptr; }, [this] { step(); }));
         EXPECT_EQ(alerts.current() ? alerts.current()->message : "none", sys_strings("T_01"));
-        return Clock::now() - began;
     }
 
     void step()
     {
-        const auto began = Clock::now();
-        app->step();
-        longestFrame = std::max(longestFrame, Clock::now() - began);
+        frames.step([this] { app->step(); });
     }
 
+    /// Far more than a frame of the boot takes of the main thread, and far less than reading or checking a long list
+    /// there would.
+    void expectNoFrameHeld() const
+    {
+        EXPECT_LT(frames.get(), milliseconds(150)) << "the longest frame took " << cpuText(frames.get());
+    }
+
+    static constexpr std::uintmax_t HUGE_SCRIPT_BYTES = std::uintmax_t{1} << 30U;
+    const fs::path hugeScript = root / "scripts/huge.bin";
     FakeServer peer;
     std::optional<Client> app;
-    Clock::duration longestFrame{};
+    LongestFrame frames;
 };
 
-TEST_F(Booting, AScriptListThatNamesOneLargeFileOftenHoldsTheLoginNoLonger)
+TEST_F(Booting, AScriptListThatNamesOneLargeFileOftenReadsItOnce)
 {
     const std::string large(std::size_t{64} << 20U, 'm');
-    listScript(dir.write(root / "scripts/large.bin", large), host::md5(large), 300);
+    const auto file = dir.write(root / "scripts/large.bin", large);
+    listScript(file, host::md5(large), 300);
 
-    const auto began = Clock::now();
+    OpenWatch reads(file);
     start();
-    ASSERT_TRUE(app->waitUntil([this] { return app->isShowing<LoginScene>(); }, 120));
-    const auto took = Clock::now() - began;
-    EXPECT_LT(took, seconds(5)) << std::chrono::duration<double>(took).count() << " s";
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(reads.opens(), 1);
     EXPECT_FALSE(fs::exists(root / "scripts/large.bin.partial"));
 }
 
@@ -164,10 +167,10 @@ TEST_F(Booting, ReadsTheInstalledTableOnceAStart)
 
     // The package is checked before the script list and again by the update, and the plan compares the table.
     site.publish("1.2.0", {{"a", "A2"}});
-    const OpenWatch watch(root / "updateInfo.zip");
+    OpenWatch watch(root / "updateInfo.zip");
     start();
     ASSERT_TRUE(reachesLogin());
-    EXPECT_EQ(watch.count(), 1);
+    EXPECT_EQ(watch.opens(), 1);
     EXPECT_EQ(resources::readFile(root / "a"), "A2");
 }
 
@@ -185,22 +188,25 @@ TEST_F(Booting, AFolderThatCannotBeCheckedEndsTheBootBeforeTheScriptList)
 TEST_F(Booting, KeepsDrawingWhileItChecksTheScriptsAndQuitsAtOnce)
 {
     listHugeScript("new");
+    const auto readBefore = bytesRead();
     start().drawEveryFrame();
+    // Untimed: it builds the scene.
+    app->step();
     waitForTheScriptList();
     for (int frame = 0; frame < 30; ++frame)
         step();
 
-    EXPECT_LT(longestFrame, milliseconds(500));
+    expectNoFrameHeld();
     ASSERT_TRUE(app->isShowing<BootScene>());
     ASSERT_THAT(site.takeRequests(), IsEmpty()) << "the check is still under way";
 
-    const auto quitting = Clock::now();
     host::director().quit();
     app.reset();
-    EXPECT_LT(Clock::now() - quitting, milliseconds(500));
+    // Reading all of it would have been the check's end.
+    EXPECT_LT(bytesRead() - readBefore, HUGE_SCRIPT_BYTES) << "the quit waited for the check";
 }
 
-TEST_F(Booting, AHugeScriptListOfEmptyEntriesEndsInTheAlertAtOnceAndFramesGoOn)
+TEST_F(Booting, AHugeScriptListOfEmptyEntriesEndsInTheAlertAtItsFirstEntryAndFramesGoOn)
 {
     std::string list = "[{}";
     for (int entry = 1; entry < 200'000; ++entry)
@@ -208,10 +214,10 @@ TEST_F(Booting, AHugeScriptListOfEmptyEntriesEndsInTheAlertAtOnceAndFramesGoOn)
     site.files().write("scripts/live/update_scripts.json", list + "]");
     site.announce("1.0.0");
 
-    const auto took = bootUntilTheAlert();
-    EXPECT_LT(took, seconds(2)) << std::chrono::duration<double>(took).count() << " s";
-    EXPECT_LT(longestFrame, milliseconds(500));
+    bootUntilTheAlert();
+    expectNoFrameHeld();
     EXPECT_TRUE(log.contains(R"(row 1: "url": missing)"));
+    EXPECT_FALSE(log.contains("row 2:"));
 }
 
 /// Lists of 8 MiB, as long as a response may be, in the shapes that take longest to read.
@@ -233,12 +239,12 @@ TEST_F(Booting, TheLongestScriptListsAreReadWhileFramesGoOn)
     for (const auto& [list, error] : cases) {
         SCOPED_TRACE(error);
         app.reset();
-        longestFrame = {};
+        frames = {};
         site.files().write("scripts/live/update_scripts.json", list);
         site.announce("1.0.0");
 
         bootUntilTheAlert();
-        EXPECT_LT(longestFrame, milliseconds(200)) << std::chrono::duration<double>(longestFrame).count() << " s";
+        expectNoFrameHeld();
         EXPECT_TRUE(log.contains(error));
     }
 }
@@ -260,11 +266,8 @@ TEST_P(PathsOfManySegments, EndInTheAlertAtOnceAndFramesGoOn)
 {
     GetParam().serve(site);
 
-    // Reading the 16 MiB table takes most of it, seconds under the sanitizers; looking at each segment took half a
-    // minute.
-    const auto took = bootUntilTheAlert();
-    EXPECT_LT(took, seconds(5)) << std::chrono::duration<double>(took).count() << " s";
-    EXPECT_LT(longestFrame, milliseconds(500)) << std::chrono::duration<double>(longestFrame).count() << " s";
+    bootUntilTheAlert();
+    expectNoFrameHeld();
     EXPECT_TRUE(log.contains("longer than a path can be"));
     EXPECT_LT(std::ranges::max(log.lines(), {}, &std::string::size).size(), 1000U) << "the log names it in short";
     EXPECT_FALSE(fs::exists(root / "a"));
@@ -312,7 +315,7 @@ TEST_F(LeavingBoot, WhileItChecksTheScripts)
     app->show<host::Scene>();
 
     // Once the file is fetched, the list is done and the scene would begin the update.
-    ASSERT_TRUE(app->waitUntil([&] { return fs::file_size(root / "scripts/huge.bin") == 3; }, 60));
+    ASSERT_TRUE(app->waitUntil([&] { return fs::file_size(hugeScript) == 3; }, 60));
     ASSERT_TRUE(app->waitUntil([] { return host::Platform::getInstance().http().isIdle(); }));
     EXPECT_THAT(site.takeRequests(),
                 ElementsAre(testing::Field(&WebServer::Request::path, "/scripts/live/scripts/huge.bin")));

@@ -1,22 +1,21 @@
-/// Quits the real client while it checks a list of files as long as such a list may be.
-#include "host/storage/md5.h"
+/// Quits the real client while it reads or checks a list of files as long as such a list may be, and sees that the
+/// quit cut that work short rather than waiting for its end.
 #include "support/child_process.h"
 #include "support/open_watch.h"
-#include "support/update/update_site.h"
+#include "support/update/longest_lists.h"
 #include "support/wait_for.h"
-#include "tool/language.h"
+#include "support/work_done.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <csignal>
-#include <thread>
 
 namespace moru::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 struct LongCheck : testing::Test {
     LongCheck() { installClient(dir, site, R"({"version": "1.0.0"})", 3); }
@@ -27,17 +26,24 @@ struct LongCheck : testing::Test {
                 {"--settings", dir.path() / "settings.json", "--data-dir", dir.path() / "data"}};
     }
 
-    /// Ends the client, which must not have fetched a path that starts so: that would mean that the check had ended.
-    void expectQuitWithinASecond(ChildProcess& client, const std::string& fetched)
+    /// Quits once the check has begun, and sees that it never came to the end.
+    void expectQuitToEndTheCheck(const ListEnds& ends)
     {
-        const auto stopping = Clock::now();
-        EXPECT_EQ(client.stop(SIGTERM, std::chrono::seconds(5)), 0);
-        const auto took = Clock::now() - stopping;
-        EXPECT_LT(took, std::chrono::seconds(1)) << std::chrono::duration<double>(took).count() << " s";
+        OpenWatch firstRead(ends.first);
+        OpenWatch lastRead(ends.last);
+        ChildProcess client = startClient();
+        ASSERT_TRUE(firstRead.wait());
+        EXPECT_EQ(client.stop(SIGTERM, PATIENCE), 0);
+        EXPECT_EQ(lastRead.opens(), 0) << "the quit waited for the check to end";
+    }
+
+    /// The client must not have fetched a path that starts so: that would mean that the check had ended.
+    void expectNothingFetchedUnder(const std::string& start)
+    {
         std::vector<std::string> paths;
         for (const auto& request : site.takeRequests())
             paths.push_back(request.path);
-        EXPECT_THAT(paths, testing::Not(testing::Contains(testing::StartsWith(fetched)))) << "the check had ended";
+        EXPECT_THAT(paths, testing::Not(testing::Contains(testing::StartsWith(start)))) << "the check had ended";
     }
 
     TempDir dir;
@@ -45,65 +51,41 @@ struct LongCheck : testing::Test {
     UpdateSite site;
 };
 
-/// Distinct files after the first, none of them there, each of which is looked at: as many as fill the bytes.
-std::string missingFiles(std::size_t bytes, std::string_view first, std::string_view entry)
+TEST_F(LongCheck, AQuitWhileTheLongestScriptListIsCheckedEndsTheCheck)
 {
-    const auto md5 = host::md5("listed");
-    std::string list = T(first, md5);
-    for (int number = 0; list.size() + 100 < bytes; ++number)
-        list += T(entry, number, md5);
-    return list;
+    ASSERT_NO_FATAL_FAILURE(expectQuitToEndTheCheck(serveLongestScriptList(site, root)));
+    expectNothingFetchedUnder("/scripts/live/a/");
 }
 
-TEST_F(LongCheck, AQuitWhileTheLongestScriptListIsCheckedEndsTheProgramWithinASecond)
+TEST_F(LongCheck, AQuitWhileTheLongestFileTableIsCheckedEndsTheCheck)
 {
-    // Once the first entry's file is read, the list has been read and its check has begun.
-    const auto first = dir.write(root / "a/first", "older");
-    const auto list =
-        missingFiles(8U << 20U, R"([{"url": "a/first", "md5": "%s"})", R"(,{"url": "s/%d", "md5": "%s"})");
-    site.files().write("scripts/live/update_scripts.json", list + "]");
-    site.announce("1.0.0");
-
-    const OpenWatch watch(first);
-    ChildProcess client = startClient();
-    ASSERT_TRUE(watch.wait());
-    expectQuitWithinASecond(client, "/scripts/live/a/");
+    ASSERT_NO_FATAL_FAILURE(expectQuitToEndTheCheck(serveLongestFileTable(site, root)));
+    expectNothingFetchedUnder("/patch_hd/1.1.0/a/");
 }
 
-TEST_F(LongCheck, AQuitWhileTheLongestScriptListIsReadEndsTheProgramWithinASecond)
+TEST_F(LongCheck, AQuitWhileTheLongestScriptListIsReadEndsTheReading)
 {
-    // Values that the entry does not need cost the most to read, and are read all the same.
-    std::string list = T(R"([{"url": "a/first", "md5": "%s", "more": [0)", host::md5("listed"));
-    while (list.size() + 10 < (8U << 20U))
-        list += ",0";
-    site.files().write("scripts/live/update_scripts.json", list + "]}]");
-    site.announce("1.0.0");
-
+    // Each value read takes the room of a JSON value at least.
+    const auto wholeList = serveLongestListToRead(site) * sizeof(nlohmann::json);
     ChildProcess client = startClient();
-    const auto isListFetched = [&] {
-        return std::ranges::any_of(site.takeRequests(), [](const WebServer::Request& request) {
-            return request.path.ends_with("update_scripts.json");
-        });
+    const pid_t program = client.id().value();
+    // The quit follows at once.
+    const pid_t reader = awaitListReading(site, program);
+    ASSERT_NE(reader, 0);
+    const auto atQuit = residentBytes(program);
+    client.signal(SIGTERM);
+
+    auto most = atQuit;
+    const auto hasEnded = [&] {
+        most = std::max(most, residentBytes(program));
+        return !fileWork(program).contains(reader);
     };
-    ASSERT_TRUE(waitFor(isListFetched, [] {}));
-    // Long enough for the list to arrive, and far too short to read it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    expectQuitWithinASecond(client, "/scripts/live/a/");
-}
-
-TEST_F(LongCheck, AQuitWhileTheLongestFileTableIsCheckedEndsTheProgramWithinASecond)
-{
-    // The first entry in the table's order is noted as finished, so its file is read once the table has been.
-    const auto first = dir.write(root / "a/first", "older");
-    dir.write(root / "update_progress.txt", "a/first:" + host::md5("listed") + "\n");
-    const auto table = missingFiles(16U << 20U, R"({"a/first": "%s")", R"(,"s/%d": "%s")");
-    site.publishTable("1.1.0", zipOf({{"t", table + "}"}}));
-    site.announce("1.1.0");
-
-    const OpenWatch watch(first);
-    ChildProcess client = startClient();
-    ASSERT_TRUE(watch.wait());
-    expectQuitWithinASecond(client, "/patch_hd/1.1.0/a/");
+    ASSERT_TRUE(waitFor(hasEnded, [] {}));
+    EXPECT_EQ(client.wait(PATIENCE), 0);
+    EXPECT_LT(most - atQuit, wholeList / 2)
+        << "the reading went on to the end of the list: the memory in use grew by " << (most - atQuit) / 1'000'000
+        << " MB, and the values of the whole list take " << wholeList / 1'000'000 << " MB";
+    expectNothingFetchedUnder("/scripts/live/a/");
 }
 
 } // namespace

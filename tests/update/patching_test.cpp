@@ -1,6 +1,7 @@
 #include "boot/background_patch.h"
 #include "boot/file_refresher.h"
 #include "host/storage/md5.h"
+#include "support/work_done.h"
 #include "tool/event_mgr.h"
 #include "tool/resources.h"
 #include "update/update_fixture.h"
@@ -19,16 +20,19 @@ struct Patching : UpdateFixture {
     /// Runs frames until the flow ends, and keeps the longest.
     void runTimed()
     {
-        const auto frame = [this] {
-            const auto began = std::chrono::steady_clock::now();
-            client->frame();
-            longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - began);
-        };
-        ASSERT_TRUE(waitFor([this] { return client->hasStopped(); }, frame));
+        ASSERT_TRUE(
+            waitFor([this] { return client->hasStopped(); }, [this] { frames.step([this] { client->frame(); }); }));
+    }
+
+    /// Far more than a frame of the update takes of the main thread, and far less than the work that must not run
+    /// there.
+    void expectNoFrameHeld() const
+    {
+        EXPECT_LT(frames.get(), std::chrono::milliseconds(100)) << "the longest frame took " << cpuText(frames.get());
     }
 
     const Files four = {{"a", "A"}, {"b/c d.png", "C"}, {"e", ""}, {"f", "F"}};
-    std::chrono::steady_clock::duration longestFrame{};
+    LongestFrame frames;
 };
 
 TEST_F(Patching, FetchesOnlyWhatDiffersAndThenNothing)
@@ -357,8 +361,7 @@ TEST_F(Patching, FilesDeepDownAFolderHoldNoFrame)
     EXPECT_EQ(outcome(), "done");
     EXPECT_EQ(installedVersion(), "1.1.0");
     EXPECT_EQ(site.takeFetched("1.1.0").size(), 4U);
-    EXPECT_LT(longestFrame, std::chrono::milliseconds(100))
-        << std::chrono::duration<double>(longestFrame).count() << " s";
+    expectNoFrameHeld();
 }
 
 TEST_F(Patching, APathOfMoreFoldersThanAreMadeAtOnceElsewhereIsWritten)
@@ -392,8 +395,7 @@ TEST_F(Patching, AProgressFileOfManyMegabytesIsReadWhileFramesGoOn)
     ASSERT_NO_FATAL_FAILURE(runTimed());
     EXPECT_EQ(outcome(), "done");
     EXPECT_EQ(patchedFiles(), (Files{{"a", "A"}}));
-    EXPECT_LT(longestFrame, std::chrono::milliseconds(100))
-        << std::chrono::duration<double>(longestFrame).count() << " s";
+    expectNoFrameHeld();
 }
 
 TEST_F(Patching, AnIPhoneAsksBeforeUsingMobileData)

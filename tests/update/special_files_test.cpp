@@ -3,6 +3,7 @@
 #include "support/child_process.h"
 #include "support/special_file.h"
 #include "support/update/update_site.h"
+#include "support/wait_for.h"
 #include "tool/language.h"
 #include "tool/resources.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using std::chrono::seconds;
 
 const std::string LOGIN = "login\ttry connect ip:";
 const std::string ALERT = "alert:";
@@ -41,10 +41,11 @@ struct SpecialFiles : testing::Test {
                                         dir.path() / "settings.json", "--data-dir", data});
     }
 
-    /// The login or the alert, whichever the client reaches first within a few seconds.
+    /// The login or the alert, whichever the client reaches first. Neither, when it reaches none within the patience:
+    /// the client waits on what stands in the file's place.
     static std::string outcome(ChildProcess& client)
     {
-        const auto deadline = Clock::now() + seconds(10);
+        const auto deadline = Clock::now() + PATIENCE;
         for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
             const auto line = client.readLine(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
             if (!line)
@@ -79,9 +80,8 @@ TEST_F(SpecialFiles, HoldNeitherTheBootNorTheQuit)
         EXPECT_EQ(resources::readFile(data / "update_root/s/a.txt"), "listed");
         EXPECT_EQ(resources::readFile(data / "update_root/e.txt"), "unpacked");
 
-        const auto stopping = Clock::now();
-        EXPECT_EQ(client.stop(SIGTERM, seconds(5)), 0);
-        EXPECT_LT(Clock::now() - stopping, seconds(1));
+        // A quit that waits on it waits for good.
+        EXPECT_EQ(client.stop(SIGTERM, PATIENCE), 0);
     }
 }
 

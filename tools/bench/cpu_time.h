@@ -1,8 +1,9 @@
 /// The measures that the screen benchmarks report: our own thread's CPU time, and the slow end of a run of frames.
 #pragma once
 
+#include "support/work_done.h"
+
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace moru::test {
@@ -10,9 +11,7 @@ namespace moru::test {
 /// The CPU time of the calling thread, so that the graphics driver's threads and other processes do not count.
 inline double threadMilliseconds()
 {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
+    return std::chrono::duration<double, std::milli>(threadCpuTime()).count();
 }
 
 inline double percentile99(std::vector<double> values)

@@ -1,5 +1,10 @@
-/// The hot update against a server on loopback, polled at 60 frames a second as the client does.
+/// The hot update against a server on loopback, polled at 60 frames a second as the client does; and the real client
+/// quit, or drawing, while it works on the longest lists that a server may send.
+#include "support/child_process.h"
+#include "support/client/client.h"
 #include "support/log_capture.h"
+#include "support/open_watch.h"
+#include "support/update/longest_lists.h"
 #include "support/update/update_client.h"
 #include "support/update/update_site.h"
 
@@ -7,6 +12,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <set>
@@ -178,9 +185,125 @@ void discardHundredThousandFiles(benchmark::State& state)
     state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longestFrame).count();
 }
 
+/// The program, installed in a folder of its own with settings that lead to the site, started on an empty data folder.
+struct InstalledClient {
+    InstalledClient()
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        installClient(dir, site, R"({"version": "1.0.0"})", gLogger::ERROR);
+    }
+
+    ChildProcess start() const
+    {
+        return {dir.path() / "bin/moru",
+                {"--settings", dir.path() / "settings.json", "--data-dir", dir.path() / "data"}};
+    }
+
+    TempDir dir;
+    const std::filesystem::path root = dir.path() / "data/update_root";
+    UpdateSite site;
+};
+
+/// Tells once the program runs whether the work to quit during has begun, and after the quit whether it had ended.
+struct WorkMarks {
+    std::function<bool(const ChildProcess& client)> hasBegun;
+    std::function<bool()> hadEnded = [] { return false; };
+};
+
+/// Each iteration serves the list, starts the program, waits until the work has begun, and times from SIGTERM to the
+/// program's end.
+void measureQuit(benchmark::State& state, const std::function<WorkMarks(InstalledClient& installed)>& serve)
+{
+    Clock::duration longest{};
+    for ([[maybe_unused]] auto iteration : state) {
+        InstalledClient installed;
+        const WorkMarks marks = serve(installed);
+        ChildProcess client = installed.start();
+        if (!marks.hasBegun(client)) {
+            state.SkipWithError("the work never began");
+            break;
+        }
+        const auto quitting = Clock::now();
+        client.signal(SIGTERM);
+        if (client.wait(PATIENCE) != 0)
+            state.SkipWithError("the program did not exit as asked");
+        const auto took = Clock::now() - quitting;
+        if (marks.hadEnded())
+            state.SkipWithError("the work had ended before the quit");
+        longest = std::max(longest, took);
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+    }
+    state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+}
+
+/// The check is under way once the first entry's file has been read, and has ended once the last one's has.
+WorkMarks checkMarks(const ListEnds& ends)
+{
+    auto firstRead = std::make_shared<OpenWatch>(ends.first);
+    auto lastRead = std::make_shared<OpenWatch>(ends.last);
+    return {[firstRead](const ChildProcess& /*client*/) { return firstRead->wait(); },
+            [lastRead] { return lastRead->opens() > 0; }};
+}
+
+void quitWhileTheLongestScriptListIsChecked(benchmark::State& state)
+{
+    measureQuit(state, [](InstalledClient& installed) {
+        return checkMarks(serveLongestScriptList(installed.site, installed.root));
+    });
+}
+
+void quitWhileTheLongestFileTableIsChecked(benchmark::State& state)
+{
+    measureQuit(state, [](InstalledClient& installed) {
+        return checkMarks(serveLongestFileTable(installed.site, installed.root));
+    });
+}
+
+/// Quit as soon as the work that reads the list has begun.
+void quitWhileTheLongestScriptListIsRead(benchmark::State& state)
+{
+    measureQuit(state, [](InstalledClient& installed) {
+        serveLongestListToRead(installed.site);
+        return WorkMarks{[&site = installed.site](const ChildProcess& client) {
+            return awaitListReading(site, client.id().value()) != 0;
+        }};
+    });
+}
+
+/// The boot screen drawn at 60 frames a second, as the client draws it, from its first frame until the check of the
+/// longest script list has come to its end: the longest gap between the starts of two frames.
+void framesWhileTheBootChecksTheLongestScriptList(benchmark::State& state)
+{
+    UpdateRun run;
+    Clock::duration longest{};
+    double frames = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const TempDir dir;
+        OpenWatch lastRead(serveLongestScriptList(run.site, dir.path() / "data/update_root").last);
+        Client app(GameOptions{.dataDir = dir.path() / "data"});
+        app.game().startup();
+        app.drawEveryFrame();
+        app.step();
+        for (auto previous = Clock::now(); lastRead.opens() == 0; ++frames) {
+            std::this_thread::sleep_until(previous + std::chrono::microseconds(16'667));
+            const auto now = Clock::now();
+            longest = std::max(longest, now - previous);
+            previous = now;
+            app.step();
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["longest_gap_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+}
+
 BENCHMARK(patchThousandSmallFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(installArchiveOf200MB)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(discardHundredThousandFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(quitWhileTheLongestScriptListIsChecked)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(quitWhileTheLongestFileTableIsChecked)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(quitWhileTheLongestScriptListIsRead)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(framesWhileTheBootChecksTheLongestScriptList)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace moru::test

@@ -1,5 +1,7 @@
 #include "host/storage/background_tasks.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <thread>
 #include <utility>
@@ -18,6 +20,7 @@ Subscription BackgroundTasks::run(Work work, Done done)
     auto task = std::make_shared<Task>();
     task->done = std::move(done);
     task->thread = std::jthread([&state = *task, work = std::move(work)](const std::stop_token& stop) {
+        pthread_setname_np(pthread_self(), THREAD_NAME);
         try {
             work(stop);
         } catch (const std::exception& error) {

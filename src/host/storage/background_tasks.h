@@ -18,6 +18,9 @@ public:
     /// Gets the message of the exception that ended the work, or nothing when it succeeded.
     using Done = std::function<void(const std::optional<std::string>& failure)>;
 
+    /// What the system calls the threads of the work, so that a profiler or a test tells them from the others.
+    static constexpr const char* THREAD_NAME = "moru-files";
+
     /// Ending the subscription stops the work, waits for it and drops the report.
     Subscription run(Work work, Done done);
 

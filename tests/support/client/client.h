@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "host/director/window.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 
 namespace moru::test {
 
@@ -50,9 +51,9 @@ public:
     /// Steps through that much game time without waiting.
     void run(double seconds);
     /// Steps until the condition holds, giving sockets and other processes real time as well. False after the timeout.
-    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double timeoutSeconds = 20);
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double timeoutSeconds = PATIENCE.count());
     /// Waits until the node is shown and input is on.
-    host::Node& waitFor(std::string_view path, double timeoutSeconds = 20);
+    host::Node& waitFor(std::string_view path, double timeoutSeconds = PATIENCE.count());
 
     // Looking
 
