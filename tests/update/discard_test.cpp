@@ -43,7 +43,7 @@ public:
     [[nodiscard]] bool waitForADeletion() const
     {
         pollfd events{.fd = _watch, .events = POLLIN};
-        return poll(&events, 1, 60'000) > 0;
+        return poll(&events, 1, static_cast<int>(std::chrono::milliseconds(PATIENCE).count())) > 0;
     }
 
     bool holdsFiles() const
@@ -104,14 +104,14 @@ TEST_F(Discarding, AHundredThousandFilesHoldNeitherTheStartNorAQuitAndTheNextSta
     ASSERT_TRUE(old.waitForADeletion());
     ASSERT_TRUE(waitFor([&] { return wasAskedWhileDeleting || !old.holdsFiles(); }, [] {}));
     EXPECT_TRUE(wasAskedWhileDeleting) << "the start went on while the old files were deleted";
-    EXPECT_EQ(client.stop(SIGTERM, std::chrono::seconds(10)), 0);
+    EXPECT_EQ(client.stop(SIGTERM, PATIENCE), 0);
     EXPECT_TRUE(old.holdsFiles()) << "the quit waited for the deletion";
 
     ChildProcess next = startClient();
     ASSERT_TRUE(waitFor(
         [&] { return old.isGone() && host::KeyValueStore(data / "key_values.json").getString("version") == "1.1.0"; },
         [] {}));
-    EXPECT_EQ(next.stop(SIGTERM, std::chrono::seconds(10)), 0);
+    EXPECT_EQ(next.stop(SIGTERM, PATIENCE), 0);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(data))
         names.push_back(entry.path().filename());
